@@ -1,0 +1,278 @@
+// The engine's jobs against their floors: the scan from a cold folder, the
+// start-up on the index path and showing one entry, each beside the least
+// that the same file work costs, and the scan of growing texts.
+
+#include "bench/BenchFolder.h"
+#include "bench/DemoText.h"
+#include "bench/FloorTable.h"
+#include "bench/HeapCounter.h"
+
+#include "core/CDayViewer.h"
+#include "core/CViewerHost.h"
+#include "entry/EntryText.h"
+#include "textfile/DayScan.h"
+#include "textfile/IndexFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kYear = 2026;
+constexpr int kMonth = 7;
+constexpr int kDay = 2;
+constexpr int kNoon = 12;
+constexpr int kShownDay = 183;
+constexpr int kRepetitions = 5;
+constexpr std::int64_t kMegabyte = 1024 * 1024;
+constexpr std::int64_t kSmallText = kMegabyte / 2;
+constexpr std::int64_t kMediumText = 5 * kMegabyte;
+constexpr std::int64_t kLargeText = 50 * kMegabyte;
+constexpr double kScanMemoryAllowance = 64 * 1024;
+
+const char* const kTextFile = "26.txt";
+const char* const kIndexFile = "26.qvi";
+
+// A host that keeps what a date selector and a caption would hold.
+class StoringHost final : public CViewerHost {
+public:
+    StoringHost() { m_aLabels.reserve(366); }
+
+    void ResetDayList() override { m_aLabels.clear(); }
+    void InsertDayLabel(int nPosition, const std::string& strLabel) override
+    {
+        m_aLabels.insert(m_aLabels.begin() + std::min<std::size_t>(nPosition, m_aLabels.size()), strLabel);
+    }
+    void SelectDayListPosition(int nPosition) override { m_nSelected = nPosition; }
+    void FocusDayList() override { }
+    void SetCaption(const std::string& strText) override { m_strCaption = strText; }
+    void RefreshPanels() override { ++m_nRefreshes; }
+
+    std::vector<std::string> m_aLabels;
+    std::string m_strCaption;
+    int m_nSelected = -1;
+    int m_nRefreshes = 0;
+};
+
+std::time_t StartDate()
+{
+    std::tm local {};
+    local.tm_year = kYear - 1900;
+    local.tm_mon = kMonth - 1;
+    local.tm_mday = kDay;
+    local.tm_hour = kNoon;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+// A viewer of the fixed start date, with its host.
+struct ViewerRun {
+    StoringHost host;
+    CDayViewer viewer { host, [] { return StartDate(); } };
+
+    ViewerRun() { viewer.PrepareToday(); }
+
+    bool Load()
+    {
+        host.ResetDayList();
+        return viewer.LoadDays();
+    }
+};
+
+// The floor of the scan: every byte of the file read once, in reads of the
+// scan's buffer size, through the same buffered stream.
+void ReadSequentially(const std::string& strPath)
+{
+    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
+    if (!pFile)
+        return;
+    std::array<char, kScanBufferSize> aBuffer;
+    while (std::fread(aBuffer.data(), 1, aBuffer.size(), pFile) == aBuffer.size())
+        benchmark::DoNotOptimize(aBuffer.data());
+    std::fclose(pFile);
+}
+
+// The floor of reading a stretch of a file: open, seek, read, close.
+void ReadStretch(const char* pszPath, off_t nStart, std::size_t nLength)
+{
+    static std::array<char, kIndexFileSize + kEntryReadLimit> aBuffer;
+    const int fd = open(pszPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (nStart == 0 || lseek(fd, nStart, SEEK_SET) == nStart)
+        benchmark::DoNotOptimize(read(fd, aBuffer.data(), std::min(nLength, aBuffer.size())));
+    close(fd);
+}
+
+void ScanColdFolder(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    bool bLoaded = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        unlink(kIndexFile);
+        state.ResumeTiming();
+        bLoaded = run.Load() && bLoaded;
+    }
+    if (!bLoaded || run.viewer.m_nEntryCount != 365 || access(kIndexFile, F_OK) != 0)
+        state.SkipWithError("the scan did not record the whole year and write its index");
+}
+
+void ReadWholeText(benchmark::State& state, const DemoText& text)
+{
+    for (auto _ : state)
+        ReadSequentially(text.strPath);
+}
+
+void StartOnIndex(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    if (!run.Load() || !run.viewer.IsIndexCurrent()) {
+        state.SkipWithError("no current index to start from");
+        return;
+    }
+    bool bLoaded = true;
+    for (auto _ : state)
+        bLoaded = run.Load() && bLoaded;
+    if (!bLoaded || run.host.m_aLabels.size() != 365)
+        state.SkipWithError("the index path did not list the year");
+}
+
+void ReadIndexBytes(benchmark::State& state, const DemoText& text)
+{
+    const std::string strIndex = text.strFolder + "/" + kIndexFile;
+    for (auto _ : state)
+        ReadStretch(strIndex.c_str(), 0, kIndexFileSize);
+}
+
+// The stretch of the text that showing a day reads.
+struct EntryStretch {
+    off_t nStart = 0;
+    std::size_t nLength = 0;
+};
+
+EntryStretch StretchOf(const CDayViewer& viewer, int nDayIndex)
+{
+    const auto nStart = viewer.m_aDayOffsets[static_cast<std::size_t>(nDayIndex)];
+    const auto nEnd = viewer.m_aDayOffsets[static_cast<std::size_t>(nDayIndex) + 1] + std::int64_t { kEntryOverlap };
+    return { nStart, static_cast<std::size_t>(std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit)) };
+}
+
+void ShowOneEntry(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    if (!run.Load()) {
+        state.SkipWithError("the text did not load");
+        return;
+    }
+    run.viewer.m_bLoaded = true;
+    run.viewer.m_nCurrentDay = kShownDay;
+    for (auto _ : state)
+        run.viewer.ShowEntry();
+    if (run.viewer.m_strScripture.empty() || run.viewer.m_strComment.empty())
+        state.SkipWithError("the day showed no texts");
+}
+
+void ReadEntryBytes(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    if (!run.Load()) {
+        state.SkipWithError("the text did not load");
+        return;
+    }
+    const EntryStretch stretch = StretchOf(run.viewer, kShownDay);
+    for (auto _ : state)
+        ReadStretch(kTextFile, stretch.nStart, stretch.nLength);
+}
+
+// The heap that a cold-folder scan of the text adds at its peak.
+std::size_t ScanPeakHeap(const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    unlink(kIndexFile);
+    ViewerRun run;
+    return PeakHeapBytesOf([&run] { run.Load(); });
+}
+
+std::string SizeName(std::int64_t nBytes)
+{
+    return nBytes < kMegabyte ? "0.5 MB" : std::to_string(nBytes / kMegabyte) + " MB";
+}
+
+void Register(const std::string& strName, void (*pJob)(benchmark::State&, const DemoText&), const DemoText& text)
+{
+    benchmark::RegisterBenchmark(strName.c_str(), pJob, text)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(false);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    const BenchFolder scratch;
+    const DemoText year = WriteDemoText(scratch.Subfolder("year"), kYear, {});
+    const std::array<std::int64_t, 3> aTargets { kSmallText, kMediumText, kLargeText };
+    std::vector<DemoText> aSized;
+    for (const std::int64_t nTarget : aTargets)
+        aSized.push_back(WriteDemoText(scratch.Subfolder(SizeName(nTarget)), kYear, LongEntryArguments(nTarget)));
+
+    FloorTable table;
+    Register("scan: full year, cold folder", ScanColdFolder, year);
+    Register("floor: read the year", ReadWholeText, year);
+    table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder", "floor: read the year", 2.0);
+
+    Register("start-up: index path", StartOnIndex, year);
+    Register("floor: read 1480 bytes", ReadIndexBytes, year);
+    table.AddTimed("start-up on the index path", "start-up: index path", "floor: read 1480 bytes", 2.0);
+
+    Register("entry: show one day", ShowOneEntry, year);
+    Register("floor: read the entry", ReadEntryBytes, year);
+    table.AddTimed("showing one entry", "entry: show one day", "floor: read the entry", 2.0);
+
+    for (std::size_t nText = 0; nText < aSized.size(); ++nText) {
+        const std::string strSize = SizeName(aTargets[nText]);
+        Register("scan: " + strSize, ScanColdFolder, aSized[nText]);
+        Register("floor: read " + strSize, ReadWholeText, aSized[nText]);
+        table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize, "floor: read " + strSize, 2.0);
+    }
+    const DemoText& small = aSized.front();
+    for (std::size_t nText = 1; nText < aSized.size(); ++nText) {
+        const std::string strSize = SizeName(aTargets[nText]);
+        table.AddGrowth("scan time, 0.5 MB to " + strSize, "scan: " + strSize, aSized[nText].nSize,
+            "scan: " + SizeName(aTargets.front()), small.nSize, 1.1);
+    }
+
+    table.AddBytesDifference("scan heap peak, 50 MB vs 0.5 MB", static_cast<double>(ScanPeakHeap(aSized.back())),
+        static_cast<double>(ScanPeakHeap(small)), kScanMemoryAllowance);
+
+    std::ofstream log("bench-engine.log");
+    FloorTable::Collector collector(table, log);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    std::cout << "Texts: year " << year.nSize << " bytes";
+    for (const DemoText& text : aSized)
+        std::cout << ", " << text.nSize;
+    std::cout << " bytes\n";
+    return table.Print(std::cout) ? 0 : 1;
+}
