@@ -1,5 +1,8 @@
 #include "entry/EntryText.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 constexpr char kCR = '\r';
@@ -36,9 +39,11 @@ void NormalizeEntryText(std::string& strText)
     while (nAt < strText.size() && IsLineEnd(strText[nAt]))
         ++nAt;
 
-    std::string strResult;
-    strResult.reserve(strText.size() - nAt);
+    // The result is never longer than what is left: it is written straight
+    // into a buffer of that size, one byte at a time.
     const std::size_t nSize = strText.size();
+    std::string strResult(nSize - nAt, '\0');
+    char* pOut = strResult.data();
     for (; nAt < nSize; ++nAt) {
         const char ch = strText[nAt];
         // A single CR LF only wraps a section: it becomes one blank. One that
@@ -48,21 +53,24 @@ void NormalizeEntryText(std::string& strText)
             const bool bNextIsCR = nAt + 2 < nSize && strText[nAt + 2] == kCR;
             const bool bPreviousIsLF = nAt > 0 && strText[nAt - 1] == kLF;
             if (!bNextIsCR && !bPreviousIsLF) {
-                strResult += ' ';
+                *pOut++ = ' ';
                 ++nAt;
                 continue;
             }
         }
-        strResult += ch;
+        *pOut++ = ch;
     }
+    strResult.resize(static_cast<std::size_t>(pOut - strResult.data()));
     strText = std::move(strResult);
 }
 
 void SplitEntry(const std::string& strText, std::string& strScripture, std::string& strComment)
 {
+    // A plain scan for either byte: a search for one of a set of characters
+    // looks each byte up in the set.
     const auto LineEnd = [&strText](std::size_t nFrom) {
-        const std::size_t nAt = strText.find_first_of("\r\n", nFrom);
-        return nAt == std::string::npos ? strText.size() : nAt;
+        const auto it = std::find_if(strText.begin() + static_cast<std::ptrdiff_t>(nFrom), strText.end(), IsLineEnd);
+        return static_cast<std::size_t>(it - strText.begin());
     };
     const std::size_t nScriptureEnd = LineEnd(0);
     strScripture = strText.substr(0, nScriptureEnd);
