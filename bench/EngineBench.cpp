@@ -10,6 +10,7 @@
 #include "core/CDayViewer.h"
 #include "core/CViewerHost.h"
 #include "entry/EntryText.h"
+#include "textfile/DataFile.h"
 #include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
 
@@ -129,6 +130,24 @@ void ScanColdFolder(benchmark::State& state, const DemoText& text)
         state.SkipWithError("the scan did not record the whole year and write its index");
 }
 
+// The same job without the index write: detection, then the scan of the
+// opened text.
+void DetectAndScan(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    std::int32_t nFound = 0;
+    for (auto _ : state) {
+        run.host.ResetDayList();
+        run.viewer.DetectDateStyle();
+        const DataFilePtr pText = OpenDataFile(kTextFile);
+        run.viewer.ScanTextFile(pText.get());
+        nFound = run.viewer.m_nEntryCount;
+    }
+    if (nFound != 365)
+        state.SkipWithError("the scan did not record the whole year");
+}
+
 void ReadWholeText(benchmark::State& state, const DemoText& text)
 {
     for (auto _ : state)
@@ -240,6 +259,9 @@ int main(int argc, char** argv)
     Register("scan: full year, cold folder", ScanColdFolder, year);
     Register("floor: read the year", ReadWholeText, year);
     table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder", "floor: read the year", 2.0);
+    Register("scan: full year, no index write", DetectAndScan, year);
+    table.AddTimed("  the same without the index write", "scan: full year, no index write", "floor: read the year",
+        2.0);
 
     Register("start-up: index path", StartOnIndex, year);
     Register("floor: read 1480 bytes", ReadIndexBytes, year);
@@ -254,12 +276,15 @@ int main(int argc, char** argv)
         Register("scan: " + strSize, ScanColdFolder, aSized[nText]);
         Register("floor: read " + strSize, ReadWholeText, aSized[nText]);
         table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize, "floor: read " + strSize, 2.0);
+        Register("scan alone: " + strSize, DetectAndScan, aSized[nText]);
     }
+    // The growth of the scan itself: the index write costs the same at
+    // every size.
     const DemoText& small = aSized.front();
     for (std::size_t nText = 1; nText < aSized.size(); ++nText) {
         const std::string strSize = SizeName(aTargets[nText]);
-        table.AddGrowth("scan time, 0.5 MB to " + strSize, "scan: " + strSize, aSized[nText].nSize,
-            "scan: " + SizeName(aTargets.front()), small.nSize, 1.1);
+        table.AddGrowth("scan time, 0.5 MB to " + strSize, "scan alone: " + strSize, aSized[nText].nSize,
+            "scan alone: " + SizeName(aTargets.front()), small.nSize, 1.1);
     }
 
     table.AddBytesDifference("scan heap peak, 50 MB vs 0.5 MB", static_cast<double>(ScanPeakHeap(aSized.back())),

@@ -41,7 +41,8 @@ std::string Pad(const std::string& strText, std::size_t nWidth)
 }
 
 FloorTable::Collector::Collector(FloorTable& table, std::ostream& log)
-    : m_table(table)
+    : ConsoleReporter(OO_Tabular)
+    , m_table(table)
 {
     SetOutputStream(&log);
     SetErrorStream(&log);
@@ -90,7 +91,7 @@ double FloorTable::BestSeconds(const std::string& strBenchmark) const
 
 bool FloorTable::Print(std::ostream& out) const
 {
-    constexpr std::size_t kFigureWidth = 34;
+    constexpr std::size_t kFigureWidth = 38;
     constexpr std::size_t kValueWidth = 13;
     constexpr std::size_t kRatioWidth = 10;
     constexpr std::size_t kGoalWidth = 16;
