@@ -38,7 +38,10 @@ RunResult RunDemoYear(std::string const& arguments)
 
 std::string Quoted(fs::path const& path)
 {
-    return "'" + path.string() + "'";
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 std::vector<std::string> NamesIn(fs::path const& dir)
@@ -80,7 +83,10 @@ TEST(DemoCommand, WithoutAYearWritesTheCurrentLocalYear)
         std::tm local {};
         localtime_r(&now, &local);
         int const stem = local.tm_year > 99 ? local.tm_year - 100 : local.tm_year;
-        return (stem < 10 ? "0" : "") + std::to_string(stem) + ".txt";
+        std::string name = stem < 10 ? "0" : "";
+        name += std::to_string(stem);
+        name += ".txt";
+        return name;
     };
     TemporaryFolder folder;
     std::string const before = currentFile();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,19 @@ bool WriteText(std::FILE* file, DemoOptions const& options)
     return std::fflush(file) == 0;
 }
 
+// Writes the text into the file just made at path, and removes the file
+// again when the text does not reach the disk whole.
+bool FillNewFile(FilePtr file, fs::path const& path, DemoOptions const& options)
+{
+    bool const written = WriteText(file.get(), options);
+    bool const closed = std::fclose(file.release()) == 0;
+    if (written && closed)
+        return true;
+    std::error_code ec;
+    fs::remove(path, ec);
+    return false;
+}
+
 DemoWriteResult Failure(fs::path const& path, std::string const& what)
 {
     return { DemoWriteResult::Outcome::Failed, path.string(), path.string() + ": " + what };
@@ -83,12 +97,8 @@ DemoWriteResult WriteDemoYear(DemoOptions const& options)
                 return { DemoWriteResult::Outcome::LeftExisting, path.string(), {} };
             return Failure(path, std::strerror(error));
         }
-        bool const written = WriteText(file.get(), options);
-        bool const closed = std::fclose(file.release()) == 0;
-        if (!written || !closed) {
-            fs::remove(path, ec);
+        if (!FillNewFile(std::move(file), path, options))
             return Failure(path, "could not be written whole");
-        }
         return { DemoWriteResult::Outcome::Written, path.string(), {} };
     }
 
@@ -97,12 +107,8 @@ DemoWriteResult WriteDemoYear(DemoOptions const& options)
     FilePtr file(std::fopen(temporary.c_str(), "wb"));
     if (!file)
         return Failure(temporary, std::strerror(errno));
-    bool const written = WriteText(file.get(), options);
-    bool const closed = std::fclose(file.release()) == 0;
-    if (!written || !closed) {
-        fs::remove(temporary, ec);
+    if (!FillNewFile(std::move(file), temporary, options))
         return Failure(path, "could not be written whole");
-    }
     fs::rename(temporary, path, ec);
     if (ec) {
         fs::remove(temporary, ec);

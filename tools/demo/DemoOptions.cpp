@@ -56,6 +56,18 @@ bool ParseDemoOptions(std::vector<std::string> const& args, DemoOptions& options
         };
 
         std::string value;
+        auto takesNumber = [&](int low, int high, std::string const& expected, int& target) {
+            if (!takesValue(value))
+                return false;
+            auto number = ParseNumber(value, low, high);
+            if (!number) {
+                error = name + " takes " + expected + ", not \"" + value + "\"";
+                return false;
+            }
+            target = *number;
+            return true;
+        };
+
         if (name == "--help" || name == "-h") {
             if (!isFlag())
                 return false;
@@ -69,15 +81,10 @@ bool ParseDemoOptions(std::vector<std::string> const& args, DemoOptions& options
                 return false;
             options.force = true;
         } else if (name == "--year") {
-            if (!takesValue(value))
+            auto const range = "a year from " + std::to_string(DemoOptions::kFirstYear) + " to "
+                + std::to_string(DemoOptions::kLastYear);
+            if (!takesNumber(DemoOptions::kFirstYear, DemoOptions::kLastYear, range, options.year))
                 return false;
-            auto year = ParseNumber(value, DemoOptions::kFirstYear, DemoOptions::kLastYear);
-            if (!year) {
-                error = "--year takes a year from " + std::to_string(DemoOptions::kFirstYear) + " to "
-                    + std::to_string(DemoOptions::kLastYear) + ", not \"" + value + "\"";
-                return false;
-            }
-            options.year = *year;
         } else if (name == "--dir") {
             if (!takesValue(value))
                 return false;
@@ -87,23 +94,11 @@ bool ParseDemoOptions(std::vector<std::string> const& args, DemoOptions& options
             }
             options.dir = value;
         } else if (name == "--style") {
-            if (!takesValue(value))
+            if (!takesNumber(0, 3, "0, 1, 2 or 3", options.style))
                 return false;
-            auto style = ParseNumber(value, 0, 3);
-            if (!style) {
-                error = "--style takes 0, 1, 2 or 3, not \"" + value + "\"";
-                return false;
-            }
-            options.style = *style;
         } else if (name == "--days") {
-            if (!takesValue(value))
+            if (!takesNumber(0, DemoOptions::kMaxDays, "a number from 0 to 366", options.days))
                 return false;
-            auto days = ParseNumber(value, 0, DemoOptions::kMaxDays);
-            if (!days) {
-                error = "--days takes a number from 0 to 366, not \"" + value + "\"";
-                return false;
-            }
-            options.days = *days;
         } else if (name == "--comment-bytes") {
             if (!takesValue(value))
                 return false;

@@ -45,9 +45,9 @@ std::string YearStem(int year)
     int since1900 = year - 1900;
     if (since1900 > 99)
         since1900 -= 100;
-    std::string stem = std::to_string(since1900);
-    if (stem.size() < 2)
-        stem.insert(0, "0");
+    std::string const digits = std::to_string(since1900);
+    std::string stem(digits.size() < 2 ? 1 : 0, '0');
+    stem += digits;
     return stem;
 }
 
@@ -56,11 +56,13 @@ std::string DateLabel(int month, int day, int style)
     std::string_view name = kMonthNames[static_cast<std::size_t>(month - 1)];
     if (style >= 2)
         name = name.substr(0, kShortMonthLength);
-    std::string dayText = std::to_string(day);
     bool const leadingZero = style == 0 || style == 2;
-    if (leadingZero && dayText.size() < 2)
-        dayText.insert(0, "0");
-    return std::string(name) + " " + dayText;
+    std::string label(name);
+    label += ' ';
+    if (leadingZero && day < 10)
+        label += '0';
+    label += std::to_string(day);
+    return label;
 }
 
 std::string DemoEntries(DemoOptions const& options)

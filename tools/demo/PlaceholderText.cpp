@@ -153,5 +153,12 @@ std::string PlaceholderText::Reference()
     std::string_view const book = kBooks[Below(kBooks.size())];
     std::size_t const chapter = 1 + Below(kChapters);
     std::size_t const verse = 1 + Below(kVerses);
-    return "(" + std::string(book) + " " + std::to_string(chapter) + ":" + std::to_string(verse) + ")";
+    std::string reference = "(";
+    reference += book;
+    reference += ' ';
+    reference += std::to_string(chapter);
+    reference += ':';
+    reference += std::to_string(verse);
+    reference += ')';
+    return reference;
 }

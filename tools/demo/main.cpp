@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     std::vector<std::string> const args(argv + 1, argv + argc);
     std::string error;
     if (!ParseDemoOptions(args, options, error)) {
-        std::cerr << "quorvel-demo-year: " << error << "\n" << DemoUsage();
+        std::cerr << "quorvel-demo-year: " << error << " (--help lists the options)\n";
         return kUsageError;
     }
     if (options.help) {
