@@ -244,6 +244,7 @@ void Register(const std::string& strName, void (*pJob)(benchmark::State&, const 
 
 int main(int argc, char** argv)
 {
+    const bool bNoHeader = FloorTable::TakeNoHeaderArgument(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
@@ -295,9 +296,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    std::cout << "Texts: year " << year.nSize << " bytes";
+    log << "Texts: year " << year.nSize << " bytes";
     for (const DemoText& text : aSized)
-        std::cout << ", " << text.nSize;
-    std::cout << " bytes\n";
-    return table.Print(std::cout) ? 0 : 1;
+        log << ", " << text.nSize;
+    log << " bytes\n";
+    return table.Print(std::cout, !bNoHeader) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -89,14 +90,25 @@ double FloorTable::BestSeconds(const std::string& strBenchmark) const
     return it == m_mapBestSeconds.end() ? -1.0 : it->second;
 }
 
-bool FloorTable::Print(std::ostream& out) const
+bool FloorTable::TakeNoHeaderArgument(int& argc, char** argv)
+{
+    const auto pEnd = std::remove_if(argv + 1, argv + argc, [](const char* pszArgument) {
+        return std::string_view(pszArgument) == "--no-header";
+    });
+    const bool bFound = pEnd != argv + argc;
+    argc = static_cast<int>(pEnd - argv);
+    return bFound;
+}
+
+bool FloorTable::Print(std::ostream& out, bool bHeader) const
 {
     constexpr std::size_t kFigureWidth = 38;
     constexpr std::size_t kValueWidth = 13;
     constexpr std::size_t kRatioWidth = 10;
     constexpr std::size_t kGoalWidth = 16;
 
-    out << Pad("figure", kFigureWidth) << Pad("measured", kValueWidth) << Pad("floor", kValueWidth)
+    if (bHeader)
+        out << Pad("figure", kFigureWidth) << Pad("measured", kValueWidth) << Pad("floor", kValueWidth)
         << Pad("ratio", kRatioWidth) << Pad("goal", kGoalWidth) << "met\n";
     bool bAllMet = true;
     for (const Row& row : m_aRows) {

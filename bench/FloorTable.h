@@ -41,8 +41,13 @@ public:
     // when the benchmark did not run.
     double BestSeconds(const std::string& strBenchmark) const;
 
-    // Prints the table; false when a figure misses its goal or is missing.
-    bool Print(std::ostream& out) const;
+    // Prints the table, with its header line or without it (to continue
+    // another program's table); false when a figure misses its goal or is
+    // missing.
+    bool Print(std::ostream& out, bool bHeader = true) const;
+
+    // Takes "--no-header" out of the arguments; true when it was there.
+    static bool TakeNoHeaderArgument(int& argc, char** argv);
 
 private:
     enum class Kind { Timed, Growth, BytesRatio, BytesDifference };

@@ -29,3 +29,5 @@ QUORVEL_BUILD_PACKAGES=(
 )
 # What the end-to-end tests in a real X server use.
 QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool faketime imagemagick)
+# What the benchmarks (scripts/bench.sh) use besides the build packages.
+QUORVEL_BENCH_PACKAGES=(libbenchmark-dev time)
