@@ -21,15 +21,10 @@ constexpr std::int64_t kCommentSpread = 50;
 constexpr std::int64_t kShortestComment = 100;
 constexpr time_t kTextAge = 3600;
 
-std::string YearStem(int nYear)
-{
-    const int nStem = nYear >= 2000 ? nYear - 2000 : nYear - 1900;
-    return nStem < 10 ? "0" + std::to_string(nStem) : std::to_string(nStem);
 }
 
-}
-
-DemoText WriteDemoText(const std::string& strFolder, int nYear, const std::vector<std::string>& aExtraArguments)
+DemoText WriteDemoText(const std::string& strFolder, int nYear, const std::string& strFileName,
+    const std::vector<std::string>& aExtraArguments)
 {
     std::vector<std::string> aArguments { QUORVEL_DEMO_YEAR, "--year", std::to_string(nYear), "--dir", strFolder,
         "--force" };
@@ -53,7 +48,7 @@ DemoText WriteDemoText(const std::string& strFolder, int nYear, const std::vecto
 
     DemoText text;
     text.strFolder = strFolder;
-    text.strPath = strFolder + "/" + YearStem(nYear) + ".txt";
+    text.strPath = strFolder + "/" + strFileName;
     struct stat info {};
     if (stat(text.strPath.c_str(), &info) != 0)
         throw std::runtime_error("the demo year generator wrote no " + text.strPath);

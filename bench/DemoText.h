@@ -14,8 +14,10 @@ struct DemoText {
 
 // Writes the text of nYear into strFolder with the generator's extra
 // arguments, and dates it an hour back so that an index written afterwards
-// is strictly newer. Throws when the generator fails.
-DemoText WriteDemoText(const std::string& strFolder, int nYear, const std::vector<std::string>& aExtraArguments);
+// is strictly newer. strFileName is the name the viewer gives that year's
+// text. Throws when the generator fails.
+DemoText WriteDemoText(const std::string& strFolder, int nYear, const std::string& strFileName,
+    const std::vector<std::string>& aExtraArguments);
 
 // Generator arguments for a year of about nTargetBytes: comments long
 // enough that the entries themselves fill the text.

@@ -250,11 +250,11 @@ int main(int argc, char** argv)
         return 2;
 
     const BenchFolder scratch;
-    const DemoText year = WriteDemoText(scratch.Subfolder("year"), kYear, {});
+    const DemoText year = WriteDemoText(scratch.Subfolder("year"), kYear, kTextFile, {});
     const std::array<std::int64_t, 3> aTargets { kSmallText, kMediumText, kLargeText };
     std::vector<DemoText> aSized;
     for (const std::int64_t nTarget : aTargets)
-        aSized.push_back(WriteDemoText(scratch.Subfolder(SizeName(nTarget)), kYear, LongEntryArguments(nTarget)));
+        aSized.push_back(WriteDemoText(scratch.Subfolder(SizeName(nTarget)), kYear, kTextFile, LongEntryArguments(nTarget)));
 
     FloorTable table;
     Register("scan: full year, cold folder", ScanColdFolder, year);
