@@ -94,7 +94,7 @@ TEST_P(QuorvelTextTest, RunsAWholeStartUp)
 INSTANTIATE_TEST_SUITE_P(QuorvelText, QuorvelTextTest,
     testing::Values(
         StartCase { "first_start_scans_and_navigates", "UTC0", [] { WriteFile("01.txt", kThreeDays); },
-            "--date 2001-01-02 --trace", "next\nnext\nprevious\npick 1\npick -1\n\ntoday\nstate\n",
+            "--date 2001-01-02 --trace", "next\nnext\r\nprevious\npick 1\npick -1\n\ntoday\nstate\n",
             Lines(std::vector<std::string> { "reset", "insert 0 Jan 1", "insert 1 Jan 2", "insert 2 Jan 3" }
                 + ButtonShows(2, "Quorvel for Tuesday, January 02") + std::vector<std::string> { "start 1" }
                 + ButtonShows(3, "Quorvel for Wednesday, January 03")
