@@ -1,0 +1,93 @@
+#include "textfile/DayScan.h"
+
+#include "core/Calendar.h"
+#include "textfile/LabelSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::int32_t kMonthsInYear = 12;
+
+// A window on the text that only moves forward. Text before the end of the
+// last label found is never searched again, and what is dropped from the
+// front makes room for the next read.
+class ScanWindow {
+public:
+    ScanWindow(std::FILE* pStream, std::int32_t nTextSize)
+        : m_pStream(pStream)
+        , m_nUnread(nTextSize)
+    {
+        Fill();
+    }
+
+    // The text offset of the label's first byte, or nothing once the text
+    // has run out without it.
+    std::optional<std::int32_t> Find(std::string_view strLabel)
+    {
+        for (;;) {
+            const bool bTextEnds = m_nUnread == 0;
+            const std::string_view strHeld(m_aBuffer.data(), m_nHeld);
+            if (const auto nAt = FindWholeLabel(strHeld, strLabel, m_nSearchFrom, bTextEnds)) {
+                m_nSearchFrom = *nAt + strLabel.size();
+                return static_cast<std::int32_t>(m_nHeldStart + static_cast<std::int64_t>(*nAt));
+            }
+            if (bTextEnds)
+                return std::nullopt;
+            // Only the last label-length bytes can still hold the start of an
+            // occurrence, or one whose following byte is not read yet.
+            const std::size_t nTail = m_nHeld > strLabel.size() ? m_nHeld - strLabel.size() : 0;
+            Drop(std::max(m_nSearchFrom, nTail));
+            Fill();
+        }
+    }
+
+private:
+    void Drop(std::size_t nCount)
+    {
+        std::memmove(m_aBuffer.data(), m_aBuffer.data() + nCount, m_nHeld - nCount);
+        m_nHeld -= nCount;
+        m_nHeldStart += static_cast<std::int64_t>(nCount);
+        m_nSearchFrom = m_nSearchFrom > nCount ? m_nSearchFrom - nCount : 0;
+    }
+
+    void Fill()
+    {
+        const std::size_t nWanted = std::min(m_aBuffer.size() - m_nHeld, static_cast<std::size_t>(m_nUnread));
+        const std::size_t nRead = nWanted == 0 ? 0 : std::fread(m_aBuffer.data() + m_nHeld, 1, nWanted, m_pStream);
+        m_nHeld += nRead;
+        // A text that has become shorter since it was measured ends here.
+        m_nUnread = nRead < nWanted ? 0 : m_nUnread - static_cast<std::int64_t>(nRead);
+    }
+
+    std::FILE* m_pStream;
+    std::int64_t m_nUnread;
+    std::array<char, kScanBufferSize> m_aBuffer {};
+    std::size_t m_nHeld = 0;
+    std::int64_t m_nHeldStart = 0;
+    std::size_t m_nSearchFrom = 0;
+};
+
+}
+
+std::int32_t ScanDayLabels(std::FILE* pStream, std::int32_t nTextSize, std::int32_t nYear, DateStyle nStyle,
+    const DayFound& onDay)
+{
+    ScanWindow window(pStream, std::max(nTextSize, std::int32_t { 0 }));
+    std::int32_t nFound = 0;
+    for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
+        for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, nYear); ++nDay) {
+            const std::string strLabel = FormatDateLabel(nMonth, nDay, nStyle);
+            const auto nOffset = window.Find(strLabel);
+            if (!nOffset)
+                return nFound;
+            ++nFound;
+            onDay(nFound, *nOffset, strLabel);
+        }
+    }
+    return nFound;
+}

@@ -1,0 +1,34 @@
+#include "textfile/FileStatus.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
+{
+    FileStatus status;
+#ifdef STATX_BTIME
+    struct statx info {};
+    if (statx(AT_FDCWD, strPath.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) == 0) {
+        status.bRegular = S_ISREG(info.stx_mode);
+        status.nSize = static_cast<std::int64_t>(info.stx_size);
+        status.nModified = info.stx_mtime.tv_sec;
+        // Some file systems report the birth time as present but zero.
+        const bool bHasBirth = (info.stx_mask & STATX_BTIME) != 0 && info.stx_btime.tv_sec != 0;
+        status.nCreated = bHasBirth ? info.stx_btime.tv_sec : status.nModified;
+        return status;
+    }
+#endif
+    struct stat plain {};
+    if (stat(strPath.c_str(), &plain) != 0)
+        return std::nullopt;
+    status.bRegular = S_ISREG(plain.st_mode);
+    status.nSize = static_cast<std::int64_t>(plain.st_size);
+    status.nModified = plain.st_mtime;
+    status.nCreated = plain.st_mtime;
+    return status;
+}
+
+bool IsReadableDataFile(const FileStatus& status)
+{
+    return status.bRegular && status.nSize <= kLargestTextFile;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the loader needs to know of a file by name. Times are whole seconds
+// since 1970-01-01 UTC.
+struct FileStatus {
+    bool bRegular = false;
+    std::int64_t nSize = 0;
+    // The birth time where the file system records one, else the last-write
+    // time: the time a rewritten index file was made.
+    std::int64_t nCreated = 0;
+    std::int64_t nModified = 0;
+};
+
+// Offsets into the text are 32-bit signed, so no larger text can be indexed.
+inline constexpr std::int64_t kLargestTextFile = 2147483647;
+
+// Nothing when the file does not exist or cannot be queried. Symbolic links
+// are followed, as opening the file would.
+std::optional<FileStatus> QueryFileStatus(const std::string& strPath);
+
+// A yearly text or index file must be a regular file that 32-bit offsets can
+// describe: never a folder, a FIFO or a device.
+bool IsReadableDataFile(const FileStatus& status);

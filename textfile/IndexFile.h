@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/DayOffsetTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The index file holds the table's 370 slots in slot order, each as a
+// 4-byte little-endian signed integer, and nothing else.
+inline constexpr std::size_t kIndexValueSize = 4;
+inline constexpr std::size_t kIndexFileSize = kIndexValueSize * std::tuple_size_v<DayOffsetTable>;
+
+// True when all 370 values were read.
+bool ReadIndexFile(const std::string& strPath, DayOffsetTable& aTable);
+
+// Writes a new file beside strPath and renames it over strPath, so that the
+// old index stays whole until the new one is complete, and the new one
+// carries a fresh creation time. False when nothing was replaced.
+bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable);
+
+// Whether a table read from an index file may describe a text of nTextSize
+// bytes in a year of nDaysInYear days: the stored size equals it, the entry
+// count lies in 1..nDaysInYear, and the offsets of the recorded days lie
+// within the text and strictly increase. Anything else is stale, foreign or
+// damaged.
+bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::int32_t nDaysInYear);
