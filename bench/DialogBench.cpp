@@ -9,7 +9,14 @@
 #include "bench/PaintWatch.h"
 #include "bench/ProcessMemory.h"
 
+#include "core/CDayViewer.h"
+#include "core/CViewerHost.h"
+#include "platform/CWinApp.h"
+#include "platform/FontResolver.h"
+#include "ui/CViewerDlg.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QByteArray>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +28,61 @@
 namespace {
 
 constexpr int kRepetitions = 5;
+constexpr int kCommentPanel = 1005;
+constexpr int kScripturePanel = 1006;
+constexpr double kPaintGoal = 1.2;
+constexpr double kMemoryGoal = 1.1;
+
+// Where the viewer finds today's yearly text and a current index of it.
+std::string g_strViewerFolder;
+
+// A host that takes nothing in: it only lets a viewer write the index.
+class SilentHost final : public CViewerHost {
+public:
+    void ResetDayList() override { }
+    void InsertDayLabel(int, const std::string&) override { }
+    void SelectDayListPosition(int) override { }
+    void FocusDayList() override { }
+    void SetCaption(const std::string&) override { }
+    void RefreshPanels() override { }
+};
+
+// Writes this year's text into strFolder, as the viewer names it by the
+// clock, and starts a viewer there once so that a current index stands
+// beside it: every later start takes the index path.
+bool PrepareViewerFolder(const std::string& strFolder)
+{
+    SilentHost host;
+    CDayViewer viewer(host);
+    viewer.PrepareToday();
+    WriteDemoText(strFolder, viewer.m_nYear, viewer.m_strTextFile, {});
+    const ScopedWorkingFolder folder(strFolder);
+    return viewer.Start() && viewer.IsIndexCurrent();
+}
+
+void ViewerToFirstPaint(benchmark::State& state)
+{
+    const ScopedWorkingFolder folder(g_strViewerFolder);
+    for (auto _ : state) {
+        auto pDialog = std::make_unique<CViewerDlg>();
+        if (!pDialog->Create()) {
+            state.SkipWithError("the viewer dialog was not created");
+            break;
+        }
+        PaintWatch watch { pDialog->GetDlgItem(kScripturePanel)->m_hWnd, pDialog->GetDlgItem(kCommentPanel)->m_hWnd };
+        if (!watch.WaitForAllPainted()) {
+            state.SkipWithError("the viewer dialog never painted its panels");
+            break;
+        }
+        state.PauseTiming();
+        if (!pDialog->GetViewer().m_bLoaded)
+            state.SkipWithError("the viewer did not load its year");
+        pDialog->DestroyWindow();
+        pDialog.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
 
 void BareToFirstPaint(benchmark::State& state)
 {
@@ -55,17 +117,35 @@ int main(int argc, char** argv)
     // Without a screen, as on a build machine.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the viewer's application sets up before its dialog; both dialogs
+    // are measured with it.
+    CWinApp windowApp("quorvel-bench-dialog");
+    platform::InstallFontSubstitutions();
+    windowApp.Enable3dControlsStatic();
 
     const BenchFolder scratch;
-    FloorTable table;
-    Register("dialog: bare, to first paint", BareToFirstPaint);
+    g_strViewerFolder = scratch.Subfolder("viewer");
+    if (!PrepareViewerFolder(g_strViewerFolder)) {
+        std::cerr << "quorvel-bench-dialog: no yearly text with a current index in " << g_strViewerFolder << "\n";
+        return 2;
+    }
 
-    const double nBarePeak = static_cast<double>(SettledPeakResidentBytes(QUORVEL_BARE_DIALOG, {}, scratch.Path()));
+    FloorTable table;
+    Register("dialog: viewer, to first paint", ViewerToFirstPaint);
+    Register("dialog: bare, to first paint", BareToFirstPaint);
+    table.AddTimed("main dialog to first paint of panels", "dialog: viewer, to first paint",
+        "dialog: bare, to first paint", kPaintGoal);
+
+    // Each program on its own, the viewer on the index path.
+    const double nViewerPeak
+        = static_cast<double>(SettledPeakResidentBytes(QUORVEL_VIEWER, {}, g_strViewerFolder));
+    const double nBarePeak
+        = static_cast<double>(SettledPeakResidentBytes(QUORVEL_BARE_DIALOG, {}, g_strViewerFolder));
+    table.AddBytesRatio("peak memory of the quorvel process", nViewerPeak, nBarePeak, kMemoryGoal);
 
     std::ofstream log("bench-dialog.log");
     FloorTable::Collector collector(table, log);
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
-    log << "Bare dialog peak resident bytes: " << nBarePeak << "\n";
     return table.Print(std::cout, !bNoHeader) ? 0 : 1;
 }
