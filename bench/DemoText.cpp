@@ -1,5 +1,7 @@
 #include "bench/DemoText.h"
 
+#include "bench/ArgumentVector.h"
+
 #include <algorithm>
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,10 +31,7 @@ DemoText WriteDemoText(const std::string& strFolder, int nYear, const std::strin
     std::vector<std::string> aArguments { QUORVEL_DEMO_YEAR, "--year", std::to_string(nYear), "--dir", strFolder,
         "--force" };
     aArguments.insert(aArguments.end(), aExtraArguments.begin(), aExtraArguments.end());
-    std::vector<char*> aArgv;
-    for (std::string& strArgument : aArguments)
-        aArgv.push_back(strArgument.data());
-    aArgv.push_back(nullptr);
+    ArgumentVector argv(std::move(aArguments));
 
     // The generator names what it wrote on its standard output; the
     // benchmark's own output stays a table.
@@ -40,7 +39,7 @@ DemoText WriteDemoText(const std::string& strFolder, int nYear, const std::strin
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int nSpawned = posix_spawn(&pid, aArgv[0], &actions, nullptr, aArgv.data(), environ);
+    const int nSpawned = posix_spawn(&pid, argv.Data()[0], &actions, nullptr, argv.Data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int nStatus = 0;
     if (nSpawned != 0 || waitpid(pid, &nStatus, 0) != pid || !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0)

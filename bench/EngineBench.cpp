@@ -189,14 +189,21 @@ EntryStretch StretchOf(const CDayViewer& viewer, int nDayIndex)
     return { nStart, static_cast<std::size_t>(std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit)) };
 }
 
+// Loads the text's days, or marks the benchmark as failed.
+bool LoadOrSkip(ViewerRun& run, benchmark::State& state)
+{
+    if (run.Load())
+        return true;
+    state.SkipWithError("the text did not load");
+    return false;
+}
+
 void ShowOneEntry(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
     ViewerRun run;
-    if (!run.Load()) {
-        state.SkipWithError("the text did not load");
+    if (!LoadOrSkip(run, state))
         return;
-    }
     run.viewer.m_bLoaded = true;
     run.viewer.m_nCurrentDay = kShownDay;
     for (auto _ : state)
@@ -209,10 +216,8 @@ void ReadEntryBytes(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
     ViewerRun run;
-    if (!run.Load()) {
-        state.SkipWithError("the text did not load");
+    if (!LoadOrSkip(run, state))
         return;
-    }
     const EntryStretch stretch = StretchOf(run.viewer, kShownDay);
     for (auto _ : state)
         ReadStretch(kTextFile, stretch.nStart, stretch.nLength);

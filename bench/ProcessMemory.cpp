@@ -1,5 +1,7 @@
 #include "bench/ProcessMemory.h"
 
+#include "bench/ArgumentVector.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -45,10 +47,7 @@ std::int64_t SettledPeakResidentBytes(const std::string& strProgram, const std::
 {
     std::vector<std::string> aArgs { strProgram };
     aArgs.insert(aArgs.end(), aArguments.begin(), aArguments.end());
-    std::vector<char*> aArgv;
-    for (std::string& strArg : aArgs)
-        aArgv.push_back(strArg.data());
-    aArgv.push_back(nullptr);
+    ArgumentVector argv(std::move(aArgs));
 
     std::vector<std::string> aEnv;
     for (char** ppVar = environ; *ppVar; ++ppVar) {
@@ -56,10 +55,7 @@ std::int64_t SettledPeakResidentBytes(const std::string& strProgram, const std::
             aEnv.emplace_back(*ppVar);
     }
     aEnv.emplace_back("QT_QPA_PLATFORM=offscreen");
-    std::vector<char*> aEnvp;
-    for (std::string& strVar : aEnv)
-        aEnvp.push_back(strVar.data());
-    aEnvp.push_back(nullptr);
+    ArgumentVector envp(std::move(aEnv));
 
     // The child starts in the folder, where the viewer reads its files, and
     // its output is not the table's.
@@ -69,7 +65,7 @@ std::int64_t SettledPeakResidentBytes(const std::string& strProgram, const std::
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int nSpawned = posix_spawn(&pid, aArgv[0], &actions, nullptr, aArgv.data(), aEnvp.data());
+    const int nSpawned = posix_spawn(&pid, argv.Data()[0], &actions, nullptr, argv.Data(), envp.Data());
     posix_spawn_file_actions_destroy(&actions);
     if (nSpawned != 0)
         return -1;
