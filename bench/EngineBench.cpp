@@ -8,7 +8,9 @@
 #include "bench/HeapCounter.h"
 
 #include "core/CDayViewer.h"
+#include "core/Calendar.h"
 #include "core/CViewerHost.h"
+#include "core/DateLabel.h"
 #include "entry/EntryText.h"
 #include "textfile/DataFile.h"
 #include "textfile/DayScan.h"
@@ -34,6 +36,7 @@ constexpr int kMonth = 7;
 constexpr int kDay = 2;
 constexpr int kNoon = 12;
 constexpr int kShownDay = 183;
+constexpr std::int32_t kMonthsInYear = 12;
 constexpr int kRepetitions = 5;
 constexpr std::int64_t kMegabyte = 1024 * 1024;
 constexpr std::int64_t kSmallText = kMegabyte / 2;
@@ -92,9 +95,9 @@ struct ViewerRun {
 
 // The floor of the scan: every byte of the file read once, in reads of the
 // scan's buffer size, through the same buffered stream.
-void ReadSequentially(const std::string& strPath)
+void ReadSequentially(const char* pszPath)
 {
-    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
+    std::FILE* pFile = std::fopen(pszPath, "rb");
     if (!pFile)
         return;
     std::array<char, kScanBufferSize> aBuffer;
@@ -148,10 +151,13 @@ void DetectAndScan(benchmark::State& state, const DemoText& text)
         state.SkipWithError("the scan did not record the whole year");
 }
 
+// Every floor names its file as the viewer does, relative to the working
+// folder, so that both walk the same path.
 void ReadWholeText(benchmark::State& state, const DemoText& text)
 {
+    ScopedWorkingFolder folder(text.strFolder);
     for (auto _ : state)
-        ReadSequentially(text.strPath);
+        ReadSequentially(kTextFile);
 }
 
 void StartOnIndex(benchmark::State& state, const DemoText& text)
@@ -169,11 +175,26 @@ void StartOnIndex(benchmark::State& state, const DemoText& text)
         state.SkipWithError("the index path did not list the year");
 }
 
+// What the index path does besides its file work: a label for every day of
+// the year, handed to the host.
+void ListYearLabels(benchmark::State& state)
+{
+    StoringHost host;
+    for (auto _ : state) {
+        host.ResetDayList();
+        int nPosition = 0;
+        for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
+            for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, kYear); ++nDay)
+                host.InsertDayLabel(nPosition++, FormatDateLabel(nMonth, nDay, kStyleFullPadded));
+        }
+    }
+}
+
 void ReadIndexBytes(benchmark::State& state, const DemoText& text)
 {
-    const std::string strIndex = text.strFolder + "/" + kIndexFile;
+    ScopedWorkingFolder folder(text.strFolder);
     for (auto _ : state)
-        ReadStretch(strIndex.c_str(), 0, kIndexFileSize);
+        ReadStretch(kIndexFile, 0, kIndexFileSize);
 }
 
 // The stretch of the text that showing a day reads.
@@ -272,6 +293,10 @@ int main(int argc, char** argv)
     Register("start-up: index path", StartOnIndex, year);
     Register("floor: read 1480 bytes", ReadIndexBytes, year);
     table.AddTimed("start-up on the index path", "start-up: index path", "floor: read 1480 bytes", 2.0);
+    benchmark::RegisterBenchmark("start-up: labels alone", ListYearLabels)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions);
+    table.AddTimed("  its 365 labels alone", "start-up: labels alone", "floor: read 1480 bytes", 2.0);
 
     Register("entry: show one day", ShowOneEntry, year);
     Register("floor: read the entry", ReadEntryBytes, year);
