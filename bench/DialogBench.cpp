@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <iostream>
 #include <memory>
 
@@ -114,8 +115,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    // Without a screen, as on a build machine.
+    // Without a screen, as on a build machine; Qt wants a private runtime
+    // folder, and the programs started from here inherit it.
+    const BenchFolder scratch;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const std::string strRuntime = scratch.Subfolder("runtime");
+        chmod(strRuntime.c_str(), 0700);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(strRuntime));
+    }
     QApplication app(argc, argv);
     // What the viewer's application sets up before its dialog; both dialogs
     // are measured with it.
@@ -123,7 +131,6 @@ int main(int argc, char** argv)
     platform::InstallFontSubstitutions();
     windowApp.Enable3dControlsStatic();
 
-    const BenchFolder scratch;
     g_strViewerFolder = scratch.Subfolder("viewer");
     if (!PrepareViewerFolder(g_strViewerFolder)) {
         std::cerr << "quorvel-bench-dialog: no yearly text with a current index in " << g_strViewerFolder << "\n";
