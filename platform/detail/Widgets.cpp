@@ -51,6 +51,13 @@ DialogWidget::DialogWidget(DWORD dwStyle, DWORD dwExStyle, QWidget* owner)
   installEventFilter(this);
 }
 
+DialogWidget::~DialogWidget() {
+  // The controls outlive this part of the window for a moment; keys reaching
+  // them then must not come here.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->removeEventFilter(this);
+  removeEventFilter(this);
+}
+
 void DialogWidget::WatchControls() {
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
 }

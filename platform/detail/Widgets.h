@@ -18,6 +18,7 @@ namespace platform::detail {
 class DialogWidget : public HostedWidget<QDialog> {
  public:
   DialogWidget(DWORD dwStyle, DWORD dwExStyle, QWidget* owner);
+  ~DialogWidget() override;
 
   QWidget* Owner() const override { return m_owner.data(); }
   LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;

@@ -102,6 +102,22 @@ TEST_F(DialogTest, BorderedPanelsReportClientAreaInsideTheirBorders) {
   EXPECT_EQ(client, CRect(0, 0, 238, 71));  // 3-pixel frame outside it
 }
 
+TEST_F(DialogTest, PaintReachesTheDialogsHandlerAndItsDefaultPaints) {
+  test::CLogDialog dlg;
+  ASSERT_TRUE(dlg.Create());
+  const QImage image = platform::RenderWindow(&dlg);
+  EXPECT_GE(dlg.m_nPaints, 1);
+  EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(DialogTest, MinimisedDialogIsIconic) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  EXPECT_FALSE(dlg.IsIconic());
+  dlg.m_hWnd->showMinimized();
+  EXPECT_TRUE(dlg.IsIconic());
+}
+
 // --- Focus and tab order ----------------------------------------------------
 
 TEST_F(DialogTest, InitDialogTrueFocusesTheFirstTabStop) {
