@@ -108,7 +108,28 @@ bool DialogWidget::HandleKey(QKeyEvent* event) {
   return false;
 }
 
+namespace {
+
+bool IsInput(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (!m_bEnabled && IsInput(event)) return true;
   if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
   return HostedWidget<QDialog>::eventFilter(watched, event);
 }

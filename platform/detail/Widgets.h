@@ -24,6 +24,10 @@ class DialogWidget : public HostedWidget<QDialog> {
   LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
   void SetText(const QString& text) override;
   QString Text() const override { return windowTitle(); }
+  // A disabled dialog takes no input but keeps its look, as its controls
+  // are not disabled one by one.
+  bool IsEnabledWindow() const override { return m_bEnabled; }
+  void SetEnabledWindow(bool bEnable) override { m_bEnabled = bEnable; }
 
   // The controls are built; key handling covers them from now on.
   void WatchControls();
@@ -45,6 +49,7 @@ class DialogWidget : public HostedWidget<QDialog> {
 
   QPointer<QWidget> m_owner;
   QPointer<QWidget> m_initialFocus;
+  bool m_bEnabled = true;
 };
 
 class PushButtonWidget : public HostedWidget<QPushButton> {

@@ -123,6 +123,7 @@ TEST_F(DialogTest, MinimisedDialogIsIconic) {
 TEST_F(DialogTest, InitDialogTrueFocusesTheFirstTabStop) {
   test::CLogDialog dlg;
   Open(dlg);
+  EXPECT_FALSE(dlg.m_bVisibleAtInit) << "initialised before it is shown";
   EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDOK));
 }
 
@@ -191,6 +192,29 @@ TEST_F(DialogTest, ClickingAButtonSendsItsCommand) {
   EXPECT_EQ(dlg.m_aLog, std::vector<int>{test::kIdPrevious});
 }
 
+TEST_F(DialogTest, DisabledDialogTakesNoInputButKeepsItsControlsEnabled) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  dlg.EnableWindow(FALSE);
+  QTest::mouseClick(Widget(dlg, test::kIdNext), Qt::LeftButton);
+  QTest::keyClick(Widget(dlg, test::kIdNext), Qt::Key_Escape);
+  EXPECT_TRUE(dlg.m_aLog.empty());
+  EXPECT_EQ(dlg.GetEndCode(), -1);
+  EXPECT_TRUE(Widget(dlg, test::kIdNext)->isEnabled()) << "drawn as it was";
+  dlg.EnableWindow(TRUE);
+  QTest::mouseClick(Widget(dlg, test::kIdNext), Qt::LeftButton);
+  EXPECT_EQ(dlg.m_aLog, std::vector<int>{test::kIdNext});
+}
+
+TEST_F(DialogTest, SetFocusOnADisabledControlLeavesTheFocus) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  CWnd* before = CWnd::GetFocus();
+  dlg.GetDlgItem(test::kIdDisabledButton)->SetFocus();
+  dlg.GetDlgItem(test::kIdPanel)->SetFocus();
+  EXPECT_EQ(CWnd::GetFocus(), before);
+}
+
 // --- System menu ---------------------------------------------------------------
 
 QMenu* OpenPopup() {
@@ -241,6 +265,7 @@ TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels) {
   QApplication::sendEvent(dlg.m_hWnd, &event);
   QMenu* popup = OpenPopup();
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->actions().size(), 3);  // Move, a separator, Close
   QAction* close = ActionNamed(popup, QStringLiteral("&Close\tAlt+F4"));
   ASSERT_NE(close, nullptr);
   close->trigger();
@@ -248,6 +273,15 @@ TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels) {
   QApplication::processEvents();
   EXPECT_EQ(dlg.m_aSysCommands, std::vector<UINT>{SC_CLOSE});
   EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
+}
+
+TEST_F(DialogTest, RightClickOnAButtonOpensNoMenu) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  QWidget* button = Widget(dlg, test::kIdNext);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(button, &event);
+  EXPECT_EQ(OpenPopup(), nullptr);
 }
 
 // --- Modal run -----------------------------------------------------------------

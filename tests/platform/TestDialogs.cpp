@@ -73,6 +73,7 @@ END_MESSAGE_MAP()
 
 BOOL CLogDialog::OnInitDialog() {
   CDialog::OnInitDialog();
+  m_bVisibleAtInit = IsWindowVisible() == TRUE;
   if (m_nFocusOnInit != 0) GetDlgItem(m_nFocusOnInit)->SetFocus();
   return m_bInitResult;
 }

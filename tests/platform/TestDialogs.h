@@ -35,6 +35,7 @@ class CLogDialog : public CDialog {
   int m_nDataExchanges = 0;
   BOOL m_bInitResult = TRUE;
   int m_nFocusOnInit = 0;  // control to focus in OnInitDialog, 0 for none
+  bool m_bVisibleAtInit = false;
 
   enum : int { kLogSelChange = -1000 };
 
