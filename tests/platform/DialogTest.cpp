@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <string>
 
@@ -319,6 +320,13 @@ TEST_F(DialogTest, ModalDialogComesUpCentredOverItsOwner) {
   dlg.DoModal();
   const QPoint ownerCentre = owner.m_hWnd->frameGeometry().center();
   EXPECT_LE((dialogCentre - ownerCentre).manhattanLength(), 2);
+}
+
+TEST_F(DialogTest, DialogWithoutOwnerComesUpCentredOnTheScreen) {
+  test::CLogDialog dlg;
+  ASSERT_TRUE(dlg.Create());
+  const QPoint screenCentre = dlg.m_hWnd->screen()->availableGeometry().center();
+  EXPECT_LE((dlg.m_hWnd->frameGeometry().center() - screenCentre).manhattanLength(), 2);
 }
 
 TEST_F(DialogTest, MissingTemplateFailsDoModal) {
