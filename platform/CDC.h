@@ -56,7 +56,8 @@ class CDC {
 
   // Fills with the brush (a CBrush; anything else fills nothing).
   void FillRect(LPCRECT lpRect, CGdiObject* pBrush);
-  // nCount -1: up to the terminating zero. Returns the height of the text.
+  // nCount -1: up to the terminating zero. Returns the height of the text
+  // (0 for an empty one).
   // DT_CALCRECT only measures: the rectangle's bottom (and, for a single
   // line, its right) is set to what the text needs.
   int DrawText(const char* lpszString, int nCount, LPRECT lpRect, UINT nFormat);

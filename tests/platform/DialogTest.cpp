@@ -243,6 +243,14 @@ TEST_F(DialogTest, SystemMenuHoldsMoveAndCloseThenWhatIsAppended) {
   EXPECT_EQ(ids, (std::vector<UINT>{SC_MOVE, 0, SC_CLOSE, 0, 0x0010}));
 }
 
+TEST_F(DialogTest, DialogWithoutSysMenuStyleHasNoSystemMenu) {
+  test::CLogDialog dlg(test::kNoMenuDialog);
+  Open(dlg);
+  EXPECT_EQ(dlg.GetSystemMenu(FALSE), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+  EXPECT_EQ(OpenPopup(), nullptr);
+}
+
 TEST_F(DialogTest, AltSpaceOpensSystemMenuAndChoosingSendsSysCommand) {
   test::CLogDialog dlg;
   Open(dlg);

@@ -12,7 +12,8 @@
 namespace test {
 
 inline constexpr UINT kPanelDialog = 9001;  // buttons, a list, panels
-inline constexpr UINT kPlainDialog = 9002;  // one OK button, no default style
+inline constexpr UINT kPlainDialog = 9002;  // a button and a list, no default style
+inline constexpr UINT kNoMenuDialog = 9004;  // the same without WS_SYSMENU
 
 inline constexpr int kIdNext = 1100;
 inline constexpr int kIdPrevious = 1101;
