@@ -91,6 +91,11 @@ bool DialogWidget::HandleKey(QKeyEvent* event) {
     ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
     return true;
   }
+  if (key == Qt::Key_F4 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+    // Where no window manager takes it first, as the system menu promises.
+    Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+  }
   if (key == Qt::Key_Escape && NoModifiers(event)) {
     Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return true;

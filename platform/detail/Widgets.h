@@ -13,7 +13,7 @@ namespace platform::detail {
 
 // The dialog window. It turns Qt's keys and close requests into the
 // dialog's messages: Enter presses the focused push button, else the
-// default one; Esc and Close end with IDCANCEL; F1 issues ID_HELP; Alt+Space
+// default one; Esc, Close and Alt+F4 end with IDCANCEL; F1 issues ID_HELP; Alt+Space
 // and a right click on the background open the system menu.
 class DialogWidget : public HostedWidget<QDialog> {
  public:

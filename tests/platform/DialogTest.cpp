@@ -185,6 +185,14 @@ TEST_F(DialogTest, CloseRequestIsTheSystemCloseCommandAndCancels) {
   EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
 }
 
+TEST_F(DialogTest, AltF4IsTheSystemCloseCommand) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(dlg.m_aSysCommands, std::vector<UINT>{SC_CLOSE});
+  EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
+}
+
 TEST_F(DialogTest, ClickingAButtonSendsItsCommand) {
   test::CLogDialog dlg;
   Open(dlg);
