@@ -239,7 +239,9 @@ int CDC::DrawText(const char* lpszString, int nCount, LPRECT lpRect, UINT nForma
       left = rect.right - width;
     }
     const QRect extent(left, top + lineHeight * static_cast<int>(i), width, lineHeight);
-    if (!visible.intersects(extent.adjusted(0, 0, extent.width() == 0 ? 1 : 0, 0))) continue;
+    // An empty line still has a place; only lines wholly outside are dropped.
+    const QRect place(extent.left(), extent.top(), qMax(1, extent.width()), extent.height());
+    if (!visible.intersects(place)) continue;
     PaintLine(dc, extent.topLeft(), line);
     platform::DrawRecord record = TextRecord(dc, extent, line.text);
     record.underlined = line.underlined;

@@ -315,18 +315,19 @@ QRect OwnerDrawWidget::ThumbRect() const {
 void OwnerDrawWidget::PaintFrame(QPainter& painter) const {
   QRect area = rect();
   if ((m_dwExStyle & WS_EX_DLGMODALFRAME) != 0) {
+    // A raised panel edge, then a line of the face colour inside it.
     qDrawWinPanel(&painter, area, palette(), false);
-    area.adjust(2, 2, -2, -2);
-    painter.setPen(palette().color(QPalette::Button));
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    area.adjust(1, 1, -1, -1);
+    area.adjust(kPanelEdgeWidth, kPanelEdgeWidth, -kPanelEdgeWidth, -kPanelEdgeWidth);
+    const int face = kModalFrameWidth - kPanelEdgeWidth;
+    painter.fillRect(area, palette().color(QPalette::Button));
+    area.adjust(face, face, -face, -face);
   }
   if ((m_dwExStyle & WS_EX_CLIENTEDGE) != 0) qDrawWinPanel(&painter, area, palette(), true);
 }
 
 void OwnerDrawWidget::PaintScrollBar(QPainter& painter) const {
   painter.fillRect(TrackRect(), palette().color(QPalette::Midlight));
-  painter.fillRect(ThumbRect().adjusted(1, 0, -1, 0), palette().color(QPalette::Mid));
+  painter.fillRect(ThumbRect().adjusted(kThumbInset, 0, -kThumbInset, 0), palette().color(QPalette::Mid));
 }
 
 void OwnerDrawWidget::paintEvent(QPaintEvent* event) {

@@ -95,7 +95,9 @@ class OwnerDrawWidget : public HostedWidget<QWidget> {
   static constexpr int kDefaultLineHeight = 16;
   static constexpr int kLinesPerWheelNotch = 3;
   static constexpr int kWheelNotch = 120;
-  static constexpr int kClientEdgeWidth = 2;
+  static constexpr int kThumbInset = 1;
+  static constexpr int kPanelEdgeWidth = 2;  // what qDrawWinPanel draws
+  static constexpr int kClientEdgeWidth = kPanelEdgeWidth;
   static constexpr int kModalFrameWidth = 3;
 
   OwnerDrawWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
