@@ -1,5 +1,8 @@
 #include "ui/CCreditStrip.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/CFont.h"
@@ -32,4 +35,16 @@ void CCreditStrip::OnPaint() {
   }
   regular.DeleteObject();
   italic.DeleteObject();
+}
+
+void CCreditStrip::FitToLine() {
+  QWidget* pStrip = m_hWnd;
+  if (pStrip == nullptr || pStrip->parentWidget() == nullptr) return;
+  CFont regular;
+  regular.CreatePointFont(kCreditPointTenths, "Arial");
+  const int nLineHeight = QFontMetrics(regular.GetQFont()).height();
+  regular.DeleteObject();
+  const int nRoom = pStrip->parentWidget()->height() - pStrip->y();
+  const int nHeight = std::min(std::max(pStrip->height(), nLineHeight), nRoom);
+  pStrip->resize(pStrip->width(), nHeight);
 }

@@ -10,6 +10,11 @@ class CCreditStrip : public CButton {
   static constexpr const char* kTitle = "Examining the Scriptures Daily ";
   static constexpr const char* kPublisher = "published by Watchtower Bible and Tract Society";
 
+ // The template's strip is a little lower than one line of the credit font,
+  // which would cut off its descenders: it grows to the line's height, as far
+  // as the dialog's client area allows.
+  void FitToLine();
+
  protected:
   void OnPaint();
 

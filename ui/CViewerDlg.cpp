@@ -67,6 +67,7 @@ BOOL CViewerDlg::OnInitDialog() {
   m_scripturePanel.SubclassDlgItem(IDC_SCRIPTURE, this);
   m_scripturePanel.m_bRectCached = FALSE;
   m_creditStrip.SubclassDlgItem(IDC_CREDIT, this);
+  m_creditStrip.FitToLine();
 
   // FALSE: the viewer has put the focus in the date selector.
   return m_viewer.Start() ? FALSE : TRUE;
@@ -160,12 +161,22 @@ void CViewerDlg::PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind) {
   pDC->FillRect(rcPanel, pOldBrush);
 
   const std::string& strText = kind == PanelComment ? m_viewer.m_strComment : m_viewer.m_strScripture;
-  const UINT nFormat = kind == PanelComment ? kCommentFormat : kScriptureFormat;
+  DrawScrolledText(pDC, PanelOf(kind), strText, rcText, kind == PanelComment ? kCommentFormat : kScriptureFormat);
 
-  // A text taller than the panel scrolls: measure it, tell the panel how
-  // tall it is (a thin bar then takes the right edge), and draw it shifted
-  // by the panel's offset, clipped to the text rectangle.
-  CTextPanel& panel = PanelOf(kind);
+  pDC->SelectObject(pOldFont);
+  pDC->SetBkColor(crOldBk);
+  font.DeleteObject();
+}
+
+// A text taller than its panel scrolls: measure it, tell the panel how tall
+// it is (a thin bar then takes the right edge), and draw it shifted by the
+// panel's offset, clipped to the text rectangle.
+void CViewerDlg::DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText,
+                                  UINT nFormat) {
+  if (strText.empty()) {
+    panel.SetScrollContent(0, rcText.Height());
+    return;
+  }
   CRect rcMeasure = rcText;
   int nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
   if (nContentHeight > rcText.Height()) {
@@ -181,8 +192,4 @@ void CViewerDlg::PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind) {
   rcDraw.OffsetRect(0, -panel.GetScrollOffset());
   rcDraw.bottom = rcDraw.top + nContentHeight;
   pDC->DrawText(strText, rcDraw, nFormat);
-
-  pDC->SelectObject(pOldFont);
-  pDC->SetBkColor(crOldBk);
-  font.DeleteObject();
 }

@@ -53,6 +53,7 @@ class CViewerDlg : public CDialog, public CViewerHost {
  private:
   CWnd* DateSelector() const;
   CTextPanel& PanelOf(PanelKind kind);
+  static void DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText, UINT nFormat);
 
   HICON m_hIcon;
   CDayViewer m_viewer;
