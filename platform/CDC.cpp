@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <cstring>
+#include <utility>
 
 #include "platform/CFont.h"
 #include "platform/CGdiObject.h"
@@ -108,23 +109,17 @@ HDC CDC::Detach() {
 
 CFont* CDC::SelectObject(CFont* pFont) {
   if (m_hDC == nullptr || pFont == nullptr || !pFont->IsCreated()) return nullptr;
-  CFont* previous = m_hDC->m_pFont;
-  m_hDC->m_pFont = pFont;
-  return previous;
+  return std::exchange(m_hDC->m_pFont, pFont);
 }
 
 CBrush* CDC::SelectObject(CBrush* pBrush) {
   if (m_hDC == nullptr || pBrush == nullptr) return nullptr;
-  CBrush* previous = m_hDC->m_pBrush;
-  m_hDC->m_pBrush = pBrush;
-  return previous;
+  return std::exchange(m_hDC->m_pBrush, pBrush);
 }
 
 CPen* CDC::SelectObject(CPen* pPen) {
   if (m_hDC == nullptr || pPen == nullptr) return nullptr;
-  CPen* previous = m_hDC->m_pPen;
-  m_hDC->m_pPen = pPen;
-  return previous;
+  return std::exchange(m_hDC->m_pPen, pPen);
 }
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {
@@ -141,39 +136,21 @@ CGdiObject* CDC::SelectStockObject(int nIndex) {
   return nullptr;
 }
 
-COLORREF CDC::SetBkColor(COLORREF color) {
-  if (m_hDC == nullptr) return 0;
-  const COLORREF previous = m_hDC->m_crBk;
-  m_hDC->m_crBk = color;
-  return previous;
-}
+COLORREF CDC::SetBkColor(COLORREF color) { return m_hDC != nullptr ? std::exchange(m_hDC->m_crBk, color) : 0; }
 
-COLORREF CDC::SetTextColor(COLORREF color) {
-  if (m_hDC == nullptr) return 0;
-  const COLORREF previous = m_hDC->m_crText;
-  m_hDC->m_crText = color;
-  return previous;
-}
+COLORREF CDC::SetTextColor(COLORREF color) { return m_hDC != nullptr ? std::exchange(m_hDC->m_crText, color) : 0; }
 
 int CDC::SetBkMode(int nBkMode) {
   if (m_hDC == nullptr || (nBkMode != OPAQUE && nBkMode != TRANSPARENT)) return 0;
-  const int previous = m_hDC->m_nBkMode;
-  m_hDC->m_nBkMode = nBkMode;
-  return previous;
+  return std::exchange(m_hDC->m_nBkMode, nBkMode);
 }
 
-UINT CDC::SetTextAlign(UINT nFlags) {
-  if (m_hDC == nullptr) return 0;
-  const UINT previous = m_hDC->m_nTextAlign;
-  m_hDC->m_nTextAlign = nFlags;
-  return previous;
-}
+UINT CDC::SetTextAlign(UINT nFlags) { return m_hDC != nullptr ? std::exchange(m_hDC->m_nTextAlign, nFlags) : 0; }
 
 POINT CDC::MoveTo(int x, int y) {
   if (m_hDC == nullptr) return {};
-  const POINT previous{m_hDC->m_ptCurrent.x(), m_hDC->m_ptCurrent.y()};
-  m_hDC->m_ptCurrent = QPoint(x, y);
-  return previous;
+  const QPoint previous = std::exchange(m_hDC->m_ptCurrent, QPoint(x, y));
+  return POINT{previous.x(), previous.y()};
 }
 
 CFont* CDC::GetCurrentFont() const { return m_hDC != nullptr ? m_hDC->m_pFont : nullptr; }
@@ -262,7 +239,9 @@ int CDC::DrawText(const char* lpszString, int nCount, LPRECT lpRect, UINT nForma
       left = rect.right - width;
     }
     const QRect extent(left, top + lineHeight * static_cast<int>(i), width, lineHeight);
-    if (!visible.intersects(extent.adjusted(0, 0, extent.width() == 0 ? 1 : 0, 0))) continue;
+    // An empty line still has a place; only lines wholly outside are dropped.
+    const QRect place(extent.left(), extent.top(), qMax(1, extent.width()), extent.height());
+    if (!visible.intersects(place)) continue;
     PaintLine(dc, extent.topLeft(), line);
     platform::DrawRecord record = TextRecord(dc, extent, line.text);
     record.underlined = line.underlined;

@@ -56,15 +56,20 @@ class CDC {
 
   // Fills with the brush (a CBrush; anything else fills nothing).
   void FillRect(LPCRECT lpRect, CGdiObject* pBrush);
-  // nCount -1: up to the terminating zero. Returns the height of the text.
+  // nCount -1: up to the terminating zero. Returns the height of the text
+  // (0 for an empty one).
   // DT_CALCRECT only measures: the rectangle's bottom (and, for a single
   // line, its right) is set to what the text needs.
   int DrawText(const char* lpszString, int nCount, LPRECT lpRect, UINT nFormat);
   int DrawText(const std::string& str, LPRECT lpRect, UINT nFormat);
+  int DrawTextA(const char* lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
+    return DrawText(lpszString, nCount, lpRect, nFormat);
+  }
   // With TA_UPDATECP the text stands at the current position, which moves to
   // its end; x and y are not used then.
   BOOL TextOut(int x, int y, const char* lpszString, int nCount);
   BOOL TextOut(int x, int y, const std::string& str);
+  BOOL TextOutA(int x, int y, const char* lpszString, int nCount) { return TextOut(x, y, lpszString, nCount); }
   SIZE GetTextExtent(const char* lpszString, int nCount) const;
   BOOL DrawIcon(int x, int y, HICON hIcon);
 };

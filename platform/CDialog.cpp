@@ -91,7 +91,10 @@ INT_PTR CDialog::DoModal() {
   m_bModal = false;
   // The owner comes back before this window goes, so that it is the one
   // the window system activates.
-  if (ownerWasEnabled && owner->m_hWnd != nullptr) owner->EnableWindow(TRUE);
+  if (ownerWasEnabled && owner->m_hWnd != nullptr) {
+    owner->EnableWindow(TRUE);
+    owner->m_hWnd->activateWindow();
+  }
   const INT_PTR result = m_nResult;
   DestroyWindow();
   return result;

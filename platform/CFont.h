@@ -35,7 +35,6 @@ class CFont : public CGdiObject {
   const QFont& GetQFont() const { return m_font; }
 
  private:
-  friend CGdiObject* GetStockObject(int nIndex);
   bool m_bCreated = false;
   LOGFONT m_logFont;
   QFont m_font;

@@ -20,23 +20,24 @@ class CGdiObject {
  protected:
   explicit CGdiObject(Kind kind) : m_kind(kind) {}
   void MarkStock() { m_bStock = true; }
+  friend CGdiObject* GetStockObject(int nIndex);
 
  private:
   Kind m_kind;
   bool m_bStock = false;
 };
 
-// A solid brush, or the null brush that fills nothing.
-class CBrush : public CGdiObject {
+// A drawing object of one solid colour, or the null object that draws
+// nothing: what brushes and pens are here.
+class CSolidGdiObject : public CGdiObject {
  public:
-  CBrush() : CGdiObject(Kind::Brush) {}
-  explicit CBrush(COLORREF color) : CGdiObject(Kind::Brush) { CreateSolidBrush(color); }
-
-  BOOL CreateSolidBrush(COLORREF color);
   BOOL DeleteObject() override;
-
   bool IsNull() const { return !m_bSolid; }
   COLORREF GetColor() const { return m_color; }
+
+ protected:
+  using CGdiObject::CGdiObject;
+  BOOL CreateSolid(COLORREF color);
 
  private:
   friend CGdiObject* GetStockObject(int nIndex);
@@ -44,21 +45,18 @@ class CBrush : public CGdiObject {
   COLORREF m_color = 0;
 };
 
-// A solid one-pixel pen, or the null pen that draws nothing.
-class CPen : public CGdiObject {
+class CBrush : public CSolidGdiObject {
  public:
-  CPen() : CGdiObject(Kind::Pen) {}
+  CBrush() : CSolidGdiObject(Kind::Brush) {}
+  explicit CBrush(COLORREF color) : CSolidGdiObject(Kind::Brush) { CreateSolid(color); }
+  BOOL CreateSolidBrush(COLORREF color) { return CreateSolid(color); }
+};
 
-  BOOL CreatePen(COLORREF color);
-  BOOL DeleteObject() override;
-
-  bool IsNull() const { return !m_bSolid; }
-  COLORREF GetColor() const { return m_color; }
-
- private:
-  friend CGdiObject* GetStockObject(int nIndex);
-  bool m_bSolid = false;
-  COLORREF m_color = 0;
+// A one-pixel pen.
+class CPen : public CSolidGdiObject {
+ public:
+  CPen() : CSolidGdiObject(Kind::Pen) {}
+  BOOL CreatePen(COLORREF color) { return CreateSolid(color); }
 };
 
 // WHITE_BRUSH, NULL_PEN, SYSTEM_FONT, ...; null for a number that is none.

@@ -113,7 +113,8 @@ CWnd* CWnd::GetParent() const {
 
 CWnd* CWnd::SetFocus() {
   CWnd* previous = GetFocus();
-  if (m_hWnd != nullptr) m_hWnd->setFocus(Qt::OtherFocusReason);
+  // A disabled window cannot take the focus, whatever Qt would allow.
+  if (m_hWnd != nullptr && IsWindowEnabled()) m_hWnd->setFocus(Qt::OtherFocusReason);
   return previous;
 }
 

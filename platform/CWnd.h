@@ -68,8 +68,8 @@ class CWnd : public CCmdTarget {
   BOOL ShowWindow(int nCmdShow);
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
-  // The window's own system menu (bRevert FALSE); TRUE restores the
-  // standard one and returns null.
+  // The window's own system menu (bRevert FALSE), null for a window without
+  // WS_SYSMENU; TRUE restores the standard one and returns null.
   CMenu* GetSystemMenu(BOOL bRevert);
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 

@@ -59,6 +59,7 @@ const DialogTemplate* FindDialogTemplate(UINT nID);
 std::string LoadString(UINT nID);
 // The icon of that number, or null. The handle stays valid for the process.
 HICON LoadIcon(UINT nID);
+inline HICON LoadIconA(UINT nID) { return LoadIcon(nID); }
 
 namespace platform {
 

@@ -88,6 +88,7 @@ void WrapParagraph(const Paragraph& paragraph, int nMaxWidth,
 std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth,
                                  const std::function<int(const QString&)>& measure) {
   std::vector<TextLine> lines;
+  if (text.isEmpty()) return lines;
   const bool wrap = (nFormat & DT_WORDBREAK) != 0 && (nFormat & DT_SINGLELINE) == 0;
   for (const Paragraph& paragraph : SplitParagraphs(text, nFormat)) {
     if (!wrap || paragraph.text.isEmpty()) {

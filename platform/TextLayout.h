@@ -20,7 +20,7 @@ struct TextLine {
 // within nMaxWidth. A word wider than the line is split between characters,
 // so that no part of it is lost. Unless DT_NOPREFIX, "&" marks the next
 // character for underlining and "&&" stands for one "&". A line break at the
-// very end of the text adds no empty line.
+// very end of the text adds no empty line; an empty text has no lines.
 std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth,
                                  const std::function<int(const QString&)>& measure);
 

@@ -17,12 +17,21 @@ constexpr int kLettersInAverage = 52;
 constexpr int kHorizontalUnitsPerChar = 4;
 constexpr int kVerticalUnitsPerChar = 8;
 constexpr int kPointsPerInch = 72;
+// A row of a dropped-down list: the font's height and a pixel above and below.
+constexpr int kListItemPadding = 2;
 
 // a * b / c, rounded half away from zero.
 int MulDiv(int a, int b, int c) {
   const long long product = static_cast<long long>(a) * b;
   const long long half = c / 2;
   return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+template <class Widget>
+Widget* Make(const DialogItemTemplate& item, DialogWidget* dialog, WindowAdapter*& adapter) {
+  auto* widget = new Widget(item.nID, item.dwStyle, item.dwExStyle, dialog);
+  adapter = widget;
+  return widget;
 }
 
 QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& units, DialogWidget* dialog) {
@@ -33,31 +42,21 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
   switch (item.kind) {
     case ControlClass::Button:
       switch (item.dwStyle & BS_TYPEMASK) {
-        case BS_GROUPBOX: {
-          auto* box = new GroupBoxWidget(item.nID, item.dwStyle, item.dwExStyle, dialog);
-          widget = box;
-          adapter = box;
+        case BS_GROUPBOX:
+          widget = Make<GroupBoxWidget>(item, dialog, adapter);
           break;
-        }
-        case BS_OWNERDRAW: {
-          auto* owner = new OwnerDrawWidget(item.nID, item.dwStyle, item.dwExStyle, dialog);
-          widget = owner;
-          adapter = owner;
+        case BS_OWNERDRAW:
+          widget = Make<OwnerDrawWidget>(item, dialog, adapter);
           break;
-        }
-        default: {
-          auto* button = new PushButtonWidget(item.nID, item.dwStyle, item.dwExStyle, dialog);
-          widget = button;
-          adapter = button;
+        default:
+          widget = Make<PushButtonWidget>(item, dialog, adapter);
           break;
-        }
       }
       widget->setGeometry(area);
       break;
     case ControlClass::Static: {
-      auto* label = new StaticWidget(item.nID, item.dwStyle, item.dwExStyle, dialog);
+      auto* label = Make<StaticWidget>(item, dialog, adapter);
       widget = label;
-      adapter = label;
       if ((item.dwStyle & SS_TYPEMASK) == SS_ICON) {
         // An icon static takes the icon's size, whatever the template says.
         const QSize size(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
@@ -69,12 +68,11 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
       break;
     }
     case ControlClass::ComboBox: {
-      auto* combo = new ComboBoxWidget(item.nID, item.dwStyle, item.dwExStyle, dialog);
+      auto* combo = Make<ComboBoxWidget>(item, dialog, adapter);
       widget = combo;
-      adapter = combo;
       // The template's height includes the dropped-down list.
       const int closedHeight = combo->sizeHint().height();
-      const int itemHeight = QFontMetrics(combo->font()).height() + 2;
+      const int itemHeight = QFontMetrics(combo->font()).height() + kListItemPadding;
       combo->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / itemHeight));
       combo->view()->setVerticalScrollBarPolicy((item.dwStyle & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded
                                                                                 : Qt::ScrollBarAlwaysOff);

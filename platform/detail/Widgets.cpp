@@ -51,6 +51,13 @@ DialogWidget::DialogWidget(DWORD dwStyle, DWORD dwExStyle, QWidget* owner)
   installEventFilter(this);
 }
 
+DialogWidget::~DialogWidget() {
+  // The controls outlive this part of the window for a moment; keys reaching
+  // them then must not come here.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->removeEventFilter(this);
+  removeEventFilter(this);
+}
+
 void DialogWidget::WatchControls() {
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
 }
@@ -84,6 +91,11 @@ bool DialogWidget::HandleKey(QKeyEvent* event) {
     ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
     return true;
   }
+  if (key == Qt::Key_F4 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+    // Where no window manager takes it first, as the system menu promises.
+    Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+  }
   if (key == Qt::Key_Escape && NoModifiers(event)) {
     Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return true;
@@ -101,7 +113,28 @@ bool DialogWidget::HandleKey(QKeyEvent* event) {
   return false;
 }
 
+namespace {
+
+bool IsInput(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (!m_bEnabled && IsInput(event)) return true;
   if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
   return HostedWidget<QDialog>::eventFilter(watched, event);
 }
@@ -282,18 +315,19 @@ QRect OwnerDrawWidget::ThumbRect() const {
 void OwnerDrawWidget::PaintFrame(QPainter& painter) const {
   QRect area = rect();
   if ((m_dwExStyle & WS_EX_DLGMODALFRAME) != 0) {
+    // A raised panel edge, then a line of the face colour inside it.
     qDrawWinPanel(&painter, area, palette(), false);
-    area.adjust(2, 2, -2, -2);
-    painter.setPen(palette().color(QPalette::Button));
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    area.adjust(1, 1, -1, -1);
+    area.adjust(kPanelEdgeWidth, kPanelEdgeWidth, -kPanelEdgeWidth, -kPanelEdgeWidth);
+    const int face = kModalFrameWidth - kPanelEdgeWidth;
+    painter.fillRect(area, palette().color(QPalette::Button));
+    area.adjust(face, face, -face, -face);
   }
   if ((m_dwExStyle & WS_EX_CLIENTEDGE) != 0) qDrawWinPanel(&painter, area, palette(), true);
 }
 
 void OwnerDrawWidget::PaintScrollBar(QPainter& painter) const {
   painter.fillRect(TrackRect(), palette().color(QPalette::Midlight));
-  painter.fillRect(ThumbRect().adjusted(1, 0, -1, 0), palette().color(QPalette::Mid));
+  painter.fillRect(ThumbRect().adjusted(kThumbInset, 0, -kThumbInset, 0), palette().color(QPalette::Mid));
 }
 
 void OwnerDrawWidget::paintEvent(QPaintEvent* event) {

@@ -13,16 +13,21 @@ namespace platform::detail {
 
 // The dialog window. It turns Qt's keys and close requests into the
 // dialog's messages: Enter presses the focused push button, else the
-// default one; Esc and Close end with IDCANCEL; F1 issues ID_HELP; Alt+Space
+// default one; Esc, Close and Alt+F4 end with IDCANCEL; F1 issues ID_HELP; Alt+Space
 // and a right click on the background open the system menu.
 class DialogWidget : public HostedWidget<QDialog> {
  public:
   DialogWidget(DWORD dwStyle, DWORD dwExStyle, QWidget* owner);
+  ~DialogWidget() override;
 
   QWidget* Owner() const override { return m_owner.data(); }
   LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
   void SetText(const QString& text) override;
   QString Text() const override { return windowTitle(); }
+  // A disabled dialog takes no input but keeps its look, as its controls
+  // are not disabled one by one.
+  bool IsEnabledWindow() const override { return m_bEnabled; }
+  void SetEnabledWindow(bool bEnable) override { m_bEnabled = bEnable; }
 
   // The controls are built; key handling covers them from now on.
   void WatchControls();
@@ -44,6 +49,7 @@ class DialogWidget : public HostedWidget<QDialog> {
 
   QPointer<QWidget> m_owner;
   QPointer<QWidget> m_initialFocus;
+  bool m_bEnabled = true;
 };
 
 class PushButtonWidget : public HostedWidget<QPushButton> {
@@ -89,7 +95,9 @@ class OwnerDrawWidget : public HostedWidget<QWidget> {
   static constexpr int kDefaultLineHeight = 16;
   static constexpr int kLinesPerWheelNotch = 3;
   static constexpr int kWheelNotch = 120;
-  static constexpr int kClientEdgeWidth = 2;
+  static constexpr int kThumbInset = 1;
+  static constexpr int kPanelEdgeWidth = 2;  // what qDrawWinPanel draws
+  static constexpr int kClientEdgeWidth = kPanelEdgeWidth;
   static constexpr int kModalFrameWidth = 3;
 
   OwnerDrawWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);

@@ -155,6 +155,7 @@ void WindowAdapter::RoutePaint(QPaintEvent* event) {
 }
 
 CMenu* WindowAdapter::SystemMenu() {
+  if ((m_dwStyle & WS_SYSMENU) == 0) return nullptr;
   if (!m_pSystemMenu) m_pSystemMenu = std::make_unique<CMenu>(CMenu::StandardSystemMenu());
   return m_pSystemMenu.get();
 }
@@ -162,9 +163,11 @@ CMenu* WindowAdapter::SystemMenu() {
 void WindowAdapter::ResetSystemMenu() { m_pSystemMenu.reset(); }
 
 void WindowAdapter::ShowSystemMenu(const QPoint& globalPos) {
+  const CMenu* systemMenu = SystemMenu();
+  if (systemMenu == nullptr) return;
   auto* menu = new QMenu(Widget());
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (const CMenu::Item& item : SystemMenu()->Items()) {
+  for (const CMenu::Item& item : systemMenu->Items()) {
     if ((item.nFlags & MF_SEPARATOR) != 0) {
       menu->addSeparator();
       continue;

@@ -66,6 +66,7 @@ class WindowAdapter {
   HDC BeginPaint(PAINTSTRUCT* ps);
   void EndPaint();
 
+  // Null for a window without WS_SYSMENU.
   CMenu* SystemMenu();
   void ResetSystemMenu();
   void ShowSystemMenu(const QPoint& globalPos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
 #include <string>
@@ -92,6 +93,27 @@ TEST_F(ComboUserTest, ArrowKeysSendOneSelChangePerMoveAndNoneAtTheEnds) {
   EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
   // The style asks for sorting; labels inserted at positions keep them.
   EXPECT_EQ(Items(list), (std::vector<std::string>{"January 1", "February 1", "March 1"}));
+}
+
+TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus) {
+  test::CLogDialog dlg;
+  ASSERT_TRUE(dlg.Create());
+  dlg.m_hWnd->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
+  CWnd* list = dlg.GetDlgItem(test::kIdList);
+  for (const char* label : {"January 1", "January 2", "January 3"}) list->SendMessage(CB_INSERTSTRING, -1, Text(label));
+  list->SendMessage(CB_SETCURSEL, 0);
+  list->SetFocus();
+  auto* combo = qobject_cast<QComboBox*>(list->m_hWnd);
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  const QPoint item = view->visualRect(combo->model()->index(2, 0)).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view->window()->isVisible(); }));
+  EXPECT_EQ(dlg.m_aLog, std::vector<int>{test::CLogDialog::kLogSelChange});
+  EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
+  EXPECT_EQ(CWnd::GetFocus(), list);
 }
 
 }  // namespace

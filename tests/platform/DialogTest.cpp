@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <string>
 
@@ -102,11 +103,28 @@ TEST_F(DialogTest, BorderedPanelsReportClientAreaInsideTheirBorders) {
   EXPECT_EQ(client, CRect(0, 0, 238, 71));  // 3-pixel frame outside it
 }
 
+TEST_F(DialogTest, PaintReachesTheDialogsHandlerAndItsDefaultPaints) {
+  test::CLogDialog dlg;
+  ASSERT_TRUE(dlg.Create());
+  const QImage image = platform::RenderWindow(&dlg);
+  EXPECT_GE(dlg.m_nPaints, 1);
+  EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(DialogTest, MinimisedDialogIsIconic) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  EXPECT_FALSE(dlg.IsIconic());
+  dlg.m_hWnd->showMinimized();
+  EXPECT_TRUE(dlg.IsIconic());
+}
+
 // --- Focus and tab order ----------------------------------------------------
 
 TEST_F(DialogTest, InitDialogTrueFocusesTheFirstTabStop) {
   test::CLogDialog dlg;
   Open(dlg);
+  EXPECT_FALSE(dlg.m_bVisibleAtInit) << "initialised before it is shown";
   EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDOK));
 }
 
@@ -167,12 +185,43 @@ TEST_F(DialogTest, CloseRequestIsTheSystemCloseCommandAndCancels) {
   EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
 }
 
+TEST_F(DialogTest, AltF4IsTheSystemCloseCommand) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(dlg.m_aSysCommands, std::vector<UINT>{SC_CLOSE});
+  EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
+}
+
 TEST_F(DialogTest, ClickingAButtonSendsItsCommand) {
   test::CLogDialog dlg;
   Open(dlg);
   QTest::mouseClick(Widget(dlg, test::kIdPrevious), Qt::LeftButton);
   QTest::mouseClick(Widget(dlg, test::kIdDisabledButton), Qt::LeftButton);
   EXPECT_EQ(dlg.m_aLog, std::vector<int>{test::kIdPrevious});
+}
+
+TEST_F(DialogTest, DisabledDialogTakesNoInputButKeepsItsControlsEnabled) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  dlg.EnableWindow(FALSE);
+  QTest::mouseClick(Widget(dlg, test::kIdNext), Qt::LeftButton);
+  QTest::keyClick(Widget(dlg, test::kIdNext), Qt::Key_Escape);
+  EXPECT_TRUE(dlg.m_aLog.empty());
+  EXPECT_EQ(dlg.GetEndCode(), -1);
+  EXPECT_TRUE(Widget(dlg, test::kIdNext)->isEnabled()) << "drawn as it was";
+  dlg.EnableWindow(TRUE);
+  QTest::mouseClick(Widget(dlg, test::kIdNext), Qt::LeftButton);
+  EXPECT_EQ(dlg.m_aLog, std::vector<int>{test::kIdNext});
+}
+
+TEST_F(DialogTest, SetFocusOnADisabledControlLeavesTheFocus) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  CWnd* before = CWnd::GetFocus();
+  dlg.GetDlgItem(test::kIdDisabledButton)->SetFocus();
+  dlg.GetDlgItem(test::kIdPanel)->SetFocus();
+  EXPECT_EQ(CWnd::GetFocus(), before);
 }
 
 // --- System menu ---------------------------------------------------------------
@@ -202,6 +251,14 @@ TEST_F(DialogTest, SystemMenuHoldsMoveAndCloseThenWhatIsAppended) {
   EXPECT_EQ(ids, (std::vector<UINT>{SC_MOVE, 0, SC_CLOSE, 0, 0x0010}));
 }
 
+TEST_F(DialogTest, DialogWithoutSysMenuStyleHasNoSystemMenu) {
+  test::CLogDialog dlg(test::kNoMenuDialog);
+  Open(dlg);
+  EXPECT_EQ(dlg.GetSystemMenu(FALSE), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+  EXPECT_EQ(OpenPopup(), nullptr);
+}
+
 TEST_F(DialogTest, AltSpaceOpensSystemMenuAndChoosingSendsSysCommand) {
   test::CLogDialog dlg;
   Open(dlg);
@@ -225,6 +282,7 @@ TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels) {
   QApplication::sendEvent(dlg.m_hWnd, &event);
   QMenu* popup = OpenPopup();
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->actions().size(), 3);  // Move, a separator, Close
   QAction* close = ActionNamed(popup, QStringLiteral("&Close\tAlt+F4"));
   ASSERT_NE(close, nullptr);
   close->trigger();
@@ -232,6 +290,15 @@ TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels) {
   QApplication::processEvents();
   EXPECT_EQ(dlg.m_aSysCommands, std::vector<UINT>{SC_CLOSE});
   EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
+}
+
+TEST_F(DialogTest, RightClickOnAButtonOpensNoMenu) {
+  test::CLogDialog dlg;
+  Open(dlg);
+  QWidget* button = Widget(dlg, test::kIdNext);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(button, &event);
+  EXPECT_EQ(OpenPopup(), nullptr);
 }
 
 // --- Modal run -----------------------------------------------------------------
@@ -269,6 +336,13 @@ TEST_F(DialogTest, ModalDialogComesUpCentredOverItsOwner) {
   dlg.DoModal();
   const QPoint ownerCentre = owner.m_hWnd->frameGeometry().center();
   EXPECT_LE((dialogCentre - ownerCentre).manhattanLength(), 2);
+}
+
+TEST_F(DialogTest, DialogWithoutOwnerComesUpCentredOnTheScreen) {
+  test::CLogDialog dlg;
+  ASSERT_TRUE(dlg.Create());
+  const QPoint screenCentre = dlg.m_hWnd->screen()->availableGeometry().center();
+  EXPECT_LE((dlg.m_hWnd->frameGeometry().center() - screenCentre).manhattanLength(), 2);
 }
 
 TEST_F(DialogTest, MissingTemplateFailsDoModal) {

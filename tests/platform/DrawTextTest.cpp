@@ -127,6 +127,14 @@ TEST_F(DrawTextPlacementTest, TextIsClippedToTheRectangle) {
   EXPECT_EQ(darkOutside, 0);
 }
 
+TEST_F(DrawTextPlacementTest, EmptyTextDrawsNothingAndHasNoHeight) {
+  platform::CImageDC dc(m_image);
+  platform::CDrawRecorder recorder;
+  CRect rect(0, 0, 100, 100);
+  EXPECT_EQ(dc.DrawText("", -1, rect, DT_WORDBREAK | DT_CENTER), 0);
+  EXPECT_TRUE(recorder.Records().empty());
+}
+
 TEST_F(DrawTextPlacementTest, CalcRectMeasuresWithoutDrawing) {
   platform::CImageDC dc(m_image);
   dc.SelectObject(&m_font);

@@ -86,6 +86,14 @@ TEST_F(OwnerDrawTest, PaintReachesTheHandlerWithAFreshContext) {
   EXPECT_NE(image.pixel(0, 0), qRgb(255, 255, 255));
 }
 
+TEST_F(OwnerDrawTest, InvalidatedPanelIsPaintedLater) {
+  platform::RenderWindow(&m_panel);
+  const int before = m_panel.m_nPaintsBegun;
+  m_panel.InvalidateRect(nullptr, TRUE);
+  EXPECT_EQ(m_panel.m_nPaintsBegun, before) << "not at once";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_panel.m_nPaintsBegun > before; }));
+}
+
 TEST_F(OwnerDrawTest, NothingToPaintMeansNoPaintIsBegun) {
   m_panel.SendMessage(WM_PAINT);
   EXPECT_EQ(m_panel.m_nPaintRequests, 1);
@@ -147,6 +155,18 @@ TEST_F(OwnerDrawTest, PanelTakesNoFocusAndClicksDoNothing) {
   EXPECT_EQ(CWnd::GetFocus(), before);
   EXPECT_TRUE(m_dlg.m_aLog.empty());
   EXPECT_FALSE(m_panel.IsWindowEnabled()) << "disabled by its style, yet it scrolls";
+}
+
+TEST(OwnerDrawPlainTest, OwnerDrawnButtonWithoutHandlerDrawsOnlyItsBorder) {
+  test::RegisterTestDialogs();
+  test::CLogDialog dlg;
+  ASSERT_TRUE(dlg.Create());
+  const QImage image = platform::RenderWindow(&dlg);
+  const QRect panel = dlg.GetDlgItem(test::kIdPanel)->m_hWnd->geometry();
+  // What lies beside the panel, inside the same group box, shows through.
+  const QRgb background = image.pixel(panel.left() - 3, panel.center().y());
+  EXPECT_EQ(image.pixel(panel.center()), background);
+  EXPECT_NE(image.pixel(panel.topLeft()), background) << "the sunken edge";
 }
 
 TEST(SystemMetricsTest, BorderAndIconSizes) {

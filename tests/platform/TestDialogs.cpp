@@ -56,11 +56,18 @@ constexpr DialogTemplate kPlainTemplate{
     .items = kPlainItems,
 };
 
+constexpr DialogTemplate NoMenu(DialogTemplate tpl) {
+  tpl.dwStyle &= ~WS_SYSMENU;
+  tpl.pszCaption = "No menu";
+  return tpl;
+}
+
 }  // namespace
 
 void RegisterTestDialogs() {
   RegisterDialogTemplate(kPanelDialog, kPanelTemplate);
   RegisterDialogTemplate(kPlainDialog, kPlainTemplate);
+  RegisterDialogTemplate(kNoMenuDialog, NoMenu(kPlainTemplate));
 }
 
 BEGIN_MESSAGE_MAP(CLogDialog, CDialog)
@@ -73,6 +80,7 @@ END_MESSAGE_MAP()
 
 BOOL CLogDialog::OnInitDialog() {
   CDialog::OnInitDialog();
+  m_bVisibleAtInit = IsWindowVisible() == TRUE;
   if (m_nFocusOnInit != 0) GetDlgItem(m_nFocusOnInit)->SetFocus();
   return m_bInitResult;
 }

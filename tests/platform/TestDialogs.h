@@ -12,7 +12,8 @@
 namespace test {
 
 inline constexpr UINT kPanelDialog = 9001;  // buttons, a list, panels
-inline constexpr UINT kPlainDialog = 9002;  // one OK button, no default style
+inline constexpr UINT kPlainDialog = 9002;  // a button and a list, no default style
+inline constexpr UINT kNoMenuDialog = 9004;  // the same without WS_SYSMENU
 
 inline constexpr int kIdNext = 1100;
 inline constexpr int kIdPrevious = 1101;
@@ -35,6 +36,7 @@ class CLogDialog : public CDialog {
   int m_nDataExchanges = 0;
   BOOL m_bInitResult = TRUE;
   int m_nFocusOnInit = 0;  // control to focus in OnInitDialog, 0 for none
+  bool m_bVisibleAtInit = false;
 
   enum : int { kLogSelChange = -1000 };
 
