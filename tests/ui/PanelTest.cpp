@@ -3,6 +3,7 @@
 
 #include <QWheelEvent>
 
+#include "platform/Resources.h"
 #include "tests/ui/ViewerFixture.h"
 
 namespace {
@@ -116,6 +117,31 @@ TEST_F(PanelTest, PanelsTakeNoFocusAndIgnoreClicks) {
   }
   EXPECT_EQ(Dlg().GetViewer().m_nCurrentDay, 60);
   EXPECT_EQ(Dlg().GetEndCode(), -1);
+}
+
+class MinimisedTest : public test::ViewerTest {};
+
+TEST_F(MinimisedTest, MinimisedDialogShowsItsIconCentredAndRestoresTheSameDay) {
+  WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+  Open(3, 1);
+  Dlg().m_hWnd->showMinimized();
+  ASSERT_TRUE(Dlg().IsIconic());
+  platform::CDrawRecorder recorder;
+  Dlg().InvalidateRect(nullptr, TRUE);
+  Dlg().SendMessage(WM_PAINT);
+  const auto icons = recorder.RecordsOf(Kind::Icon);
+  ASSERT_EQ(icons.size(), 1u);
+  CRect rcClient;
+  Dlg().GetClientRect(rcClient);
+  EXPECT_EQ(icons[0].rect.left, (rcClient.Width() - 32 + 1) / 2);
+  EXPECT_EQ(icons[0].rect.top, (rcClient.Height() - 32 + 1) / 2);
+  EXPECT_EQ(Dlg().SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(LoadIcon(IDR_MAINFRAME)));
+
+  Dlg().m_hWnd->showNormal();
+  EXPECT_FALSE(Dlg().IsIconic());
+  Render();
+  EXPECT_EQ(DrawnText(IDC_SCRIPTURE), ScriptureOf(60));
+  EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
 }
 
 }  // namespace
