@@ -1,10 +1,7 @@
 #include "ui/CViewerApp.h"
 
-#include <QCoreApplication>
-
 #include "platform/Constants.h"
 #include "ui/CViewerDlg.h"
-#include "ui/res/Version.h"
 
 BEGIN_MESSAGE_MAP(CViewerApp, CWinApp)
   ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
@@ -14,7 +11,6 @@ END_MESSAGE_MAP()
 CViewerApp::CViewerApp() : CWinApp(nullptr) {}
 
 BOOL CViewerApp::InitInstance() {
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
   Enable3dControlsStatic();
 
   CViewerDlg dlg;

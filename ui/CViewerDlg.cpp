@@ -1,5 +1,8 @@
 #include "ui/CViewerDlg.h"
 
+#include <ctime>
+#include <utility>
+
 #include "core/CoreStrings.h"
 #include "platform/CDC.h"
 #include "platform/CFont.h"
@@ -37,9 +40,7 @@ BEGIN_MESSAGE_MAP(CViewerDlg, CDialog)
   ON_BN_CLICKED(IDC_TODAY, &CViewerDlg::OnToday)
 END_MESSAGE_MAP()
 
-CViewerDlg::CViewerDlg(CWnd* pParent) : CDialog(IDD_QUORVEL_DIALOG, pParent), m_viewer(*this) {
-  m_hIcon = LoadIcon(IDR_MAINFRAME);
-}
+CViewerDlg::CViewerDlg(CWnd* pParent) : CViewerDlg(pParent, [] { return std::time(nullptr); }) {}
 
 CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock)
     : CDialog(IDD_QUORVEL_DIALOG, pParent), m_viewer(*this, std::move(clock)) {
