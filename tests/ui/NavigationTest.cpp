@@ -19,7 +19,7 @@ struct MoveRow {
   const char* pszCaption;
 };
 
-class NavigationTest : public test::ViewerTest, public ::testing::WithParamInterface<MoveRow> {
+class WindowNavigationTest : public test::ViewerTest, public ::testing::WithParamInterface<MoveRow> {
  protected:
   void Run(Step step) {
     switch (step) {
@@ -32,7 +32,7 @@ class NavigationTest : public test::ViewerTest, public ::testing::WithParamInter
   }
 };
 
-TEST_P(NavigationTest, DaySelectionFocusAndCaptionFollow) {
+TEST_P(WindowNavigationTest, DaySelectionFocusAndCaptionFollow) {
   const MoveRow& row = GetParam();
   WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
   Open(row.nStartMonth, row.nStartDay);
@@ -51,7 +51,7 @@ TEST_P(NavigationTest, DaySelectionFocusAndCaptionFollow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Moves, NavigationTest,
+    Moves, WindowNavigationTest,
     ::testing::Values(
         MoveRow{"next_day", 3, 1, {Step::Next}, 61, "Quorvel for Monday, March 02"},
         MoveRow{"previous_day", 3, 1, {Step::Previous}, 59, "Quorvel for Saturday, February 28"},

@@ -13,9 +13,9 @@ using Kind = platform::DrawRecord::Kind;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-class StartUpTest : public test::ViewerTest {};
+class WindowStartUpTest : public test::ViewerTest {};
 
-TEST_F(StartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels) {
+TEST_F(WindowStartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels) {
   WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
   Open(3, 1);
 
@@ -59,7 +59,7 @@ TEST_F(StartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels) {
   }
 }
 
-TEST_F(StartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalics) {
+TEST_F(WindowStartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalics) {
   WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
   Open(3, 1);
   Render();
@@ -83,7 +83,7 @@ TEST_F(StartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalics) {
   EXPECT_GE(rcStrip.Height(), runs[0].rect.Height()) << "descenders are not cut off";
 }
 
-TEST_F(StartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExit) {
+TEST_F(WindowStartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExit) {
   Open(3, 1);
 
   EXPECT_EQ(Caption(), "Quorvel");
