@@ -71,39 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
         ComboRow{"count", CB_GETCOUNT, 0, nullptr, 2, {"b", "a"}, CB_ERR}),
     test::RowName());
 
+// A shown, active dialog whose list holds three labels, the first selected,
+// with the focus in the list.
 class ComboUserTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { test::RegisterTestDialogs(); }
+  void SetUp() override {
+    ASSERT_TRUE(m_dlg.Create());
+    m_dlg.m_hWnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
+    m_pList = m_dlg.GetDlgItem(test::kIdList);
+    for (const char* label : {"January 1", "February 1", "March 1"}) {
+      m_pList->SendMessage(CB_INSERTSTRING, -1, Text(label));
+    }
+    m_pList->SendMessage(CB_SETCURSEL, 0);
+    m_pList->SetFocus();
+  }
+
+  test::CLogDialog m_dlg;
+  CWnd* m_pList = nullptr;
 };
 
 TEST_F(ComboUserTest, ArrowKeysSendOneSelChangePerMoveAndNoneAtTheEnds) {
-  test::CLogDialog dlg;
-  ASSERT_TRUE(dlg.Create());
-  dlg.m_hWnd->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
-  CWnd* list = dlg.GetDlgItem(test::kIdList);
-  for (const char* label : {"January 1", "February 1", "March 1"}) list->SendMessage(CB_INSERTSTRING, -1, Text(label));
-  list->SendMessage(CB_SETCURSEL, 0);
-  list->SetFocus();
+  CWnd* list = m_pList;
   QTest::keyClick(list->m_hWnd, Qt::Key_Up);    // already first
   QTest::keyClick(list->m_hWnd, Qt::Key_Down);  // to February
   QTest::keyClick(list->m_hWnd, Qt::Key_Down);  // to March
   QTest::keyClick(list->m_hWnd, Qt::Key_Down);  // already last
-  EXPECT_EQ(dlg.m_aLog, (std::vector<int>{test::CLogDialog::kLogSelChange, test::CLogDialog::kLogSelChange}));
+  EXPECT_EQ(m_dlg.m_aLog, (std::vector<int>{test::CLogDialog::kLogSelChange, test::CLogDialog::kLogSelChange}));
   EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
   // The style asks for sorting; labels inserted at positions keep them.
   EXPECT_EQ(Items(list), (std::vector<std::string>{"January 1", "February 1", "March 1"}));
 }
 
 TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus) {
-  test::CLogDialog dlg;
-  ASSERT_TRUE(dlg.Create());
-  dlg.m_hWnd->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
-  CWnd* list = dlg.GetDlgItem(test::kIdList);
-  for (const char* label : {"January 1", "January 2", "January 3"}) list->SendMessage(CB_INSERTSTRING, -1, Text(label));
-  list->SendMessage(CB_SETCURSEL, 0);
-  list->SetFocus();
+  CWnd* list = m_pList;
   auto* combo = qobject_cast<QComboBox*>(list->m_hWnd);
   combo->showPopup();
   QAbstractItemView* view = combo->view();
@@ -111,7 +113,7 @@ TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus) {
   const QPoint item = view->visualRect(combo->model()->index(2, 0)).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !view->window()->isVisible(); }));
-  EXPECT_EQ(dlg.m_aLog, std::vector<int>{test::CLogDialog::kLogSelChange});
+  EXPECT_EQ(m_dlg.m_aLog, std::vector<int>{test::CLogDialog::kLogSelChange});
   EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
   EXPECT_EQ(CWnd::GetFocus(), list);
 }
