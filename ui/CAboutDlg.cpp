@@ -2,12 +2,8 @@
 
 #include "ui/res/ResourceIds.h"
 
-// The map is empty; the map macros name the class for entries it has none of.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-local-typedefs"
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
 END_MESSAGE_MAP()
-#pragma GCC diagnostic pop
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 

@@ -1,10 +1,9 @@
 #include "ui/CCreditStrip.h"
 
-#include <QFontMetrics>
-#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
+#include "platform/CClientDC.h"
 #include "platform/CFont.h"
 #include "platform/CPaintDC.h"
 
@@ -38,13 +37,24 @@ void CCreditStrip::OnPaint() {
 }
 
 void CCreditStrip::FitToLine() {
-  QWidget* pStrip = m_hWnd;
-  if (pStrip == nullptr || pStrip->parentWidget() == nullptr) return;
+  CWnd* pParent = GetParent();
+  if (m_hWnd == nullptr || pParent == nullptr) return;
   CFont regular;
   regular.CreatePointFont(kCreditPointTenths, "Arial");
-  const int nLineHeight = QFontMetrics(regular.GetQFont()).height();
+  int nLineHeight = 0;
+  {
+    CClientDC dc(this);
+    CFont* pOldFont = dc.SelectObject(&regular);
+    nLineHeight = dc.GetTextExtent(kFrom, static_cast<int>(std::strlen(kFrom))).cy;
+    dc.SelectObject(pOldFont);
+  }
   regular.DeleteObject();
-  const int nRoom = pStrip->parentWidget()->height() - pStrip->y();
-  const int nHeight = std::min(std::max(pStrip->height(), nLineHeight), nRoom);
-  pStrip->resize(pStrip->width(), nHeight);
+
+  CRect rcStrip;
+  GetWindowRect(rcStrip);
+  pParent->ScreenToClient(rcStrip);
+  CRect rcRoom;
+  pParent->GetClientRect(rcRoom);
+  const int nHeight = std::min(std::max(rcStrip.Height(), nLineHeight), rcRoom.bottom - rcStrip.top);
+  MoveWindow(rcStrip.left, rcStrip.top, rcStrip.Width(), nHeight);
 }
