@@ -55,7 +55,7 @@ class CViewerDlg : public CDialog, public CViewerHost {
   CTextPanel& PanelOf(PanelKind kind);
   static void DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText, UINT nFormat);
 
-  HICON m_hIcon;
+  HICON m_hIcon = nullptr;
   CDayViewer m_viewer;
   CCommentPanel m_commentPanel;
   CScripturePanel m_scripturePanel;
