@@ -26,6 +26,7 @@ TEST_F(WindowStartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels) {
   EXPECT_EQ(Selection(), 59);
   EXPECT_EQ(Label(Selection()), "March 01");
   EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+  EXPECT_FALSE(Dlg().m_hWnd->windowIcon().isNull()) << "icon 128 on the caption and the task bar";
 
   Render();
   const auto scripture = Drawn(IDC_SCRIPTURE, Kind::Text);
