@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QGroupBox>
 #include <QLocale>
 #include <QPaintEvent>
@@ -15,6 +16,8 @@ namespace {
 // pixels a character): a quarter and an eighth of a character.
 constexpr int kCharWidth = 7;
 constexpr int kCharHeight = 13;
+constexpr int kPanelPoints = 10;
+constexpr int kTextMargin = 4;
 // A year of 365 labels, in the viewer's form: January 01.
 constexpr int kYear = 2026;
 
@@ -22,23 +25,6 @@ QRect FromDialogUnits(int nX, int nY, int nWidth, int nHeight)
 {
     return QRect(nX * kCharWidth / 4, nY * kCharHeight / 8, nWidth * kCharWidth / 4, nHeight * kCharHeight / 8);
 }
-
-class BarePanel final : public QWidget {
-public:
-    BarePanel(QWidget* pParent, const QRect& rc)
-        : QWidget(pParent)
-    {
-        setGeometry(rc);
-        setEnabled(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* pEvent) override
-    {
-        QPainter painter(this);
-        painter.fillRect(pEvent->rect(), palette().window());
-    }
-};
 
 QPushButton* AddButton(QDialog* pDialog, const char* pszCaption, const QRect& rc)
 {
@@ -48,6 +34,42 @@ QPushButton* AddButton(QDialog* pDialog, const char* pszCaption, const QRect& rc
 }
 
 }
+
+class BareDialog::Panel final : public QWidget {
+public:
+    Panel(QWidget* pParent, const QRect& rc)
+        : QWidget(pParent)
+    {
+        setGeometry(rc);
+        setEnabled(false);
+    }
+
+    void SetText(const QString& strText, const QFont& font, int nFlags)
+    {
+        m_strText = strText;
+        m_font = font;
+        m_nFlags = nFlags;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override
+    {
+        QPainter painter(this);
+        if (m_strText.isEmpty()) {
+            painter.fillRect(pEvent->rect(), palette().window());
+            return;
+        }
+        painter.fillRect(rect(), Qt::white);
+        painter.setFont(m_font);
+        painter.drawText(rect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin), m_nFlags, m_strText);
+    }
+
+private:
+    QString m_strText;
+    QFont m_font;
+    int m_nFlags = 0;
+};
 
 BareDialog::BareDialog()
 {
@@ -65,8 +87,26 @@ BareDialog::BareDialog()
     for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1))
         pDays->addItem(QStringLiteral("%1 %2").arg(locale.monthName(day.month())).arg(day.day(), 2, 10, QLatin1Char('0')));
 
-    m_pComment = new BarePanel(this, FromDialogUnits(14, 76, 289, 156));
+    m_pComment = new Panel(this, FromDialogUnits(14, 76, 289, 156));
     AddButton(this, "Today", FromDialogUnits(319, 100, 50, 14));
-    m_pScripture = new BarePanel(this, FromDialogUnits(12, 14, 291, 54));
-    new BarePanel(this, FromDialogUnits(23, 240, 302, 6));
+    m_pScripture = new Panel(this, FromDialogUnits(12, 14, 291, 54));
+    new Panel(this, FromDialogUnits(23, 240, 302, 6));
+}
+
+QWidget* BareDialog::ScripturePanel() const
+{
+    return m_pScripture;
+}
+
+QWidget* BareDialog::CommentPanel() const
+{
+    return m_pComment;
+}
+
+void BareDialog::SetPanelTexts(const QString& strScripture, const QString& strComment)
+{
+    QFont font(QStringLiteral("Arial"), kPanelPoints);
+    m_pComment->SetText(strComment, font, Qt::TextWordWrap);
+    font.setBold(true);
+    m_pScripture->SetText(strScripture, font, Qt::TextWordWrap | Qt::AlignHCenter);
 }

@@ -12,10 +12,16 @@ class BareDialog : public QDialog {
 public:
     BareDialog();
 
-    QWidget* ScripturePanel() const { return m_pScripture; }
-    QWidget* CommentPanel() const { return m_pComment; }
+    // The panels draw these texts with Qt's own word wrap, in the viewer's
+    // fonts: white panels, the scripture bold and centred. Without texts
+    // they paint only their background.
+    void SetPanelTexts(const QString& strScripture, const QString& strComment);
+
+    QWidget* ScripturePanel() const;
+    QWidget* CommentPanel() const;
 
 private:
-    QWidget* m_pScripture = nullptr;
-    QWidget* m_pComment = nullptr;
+    class Panel;
+    Panel* m_pScripture = nullptr;
+    Panel* m_pComment = nullptr;
 };

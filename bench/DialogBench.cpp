@@ -36,6 +36,9 @@ constexpr double kMemoryGoal = 1.1;
 
 // Where the viewer finds today's yearly text and a current index of it.
 std::string g_strViewerFolder;
+// Today's texts as the viewer shows them, for the bare dialog to draw.
+QString g_strScripture;
+QString g_strComment;
 
 // A host that takes nothing in: it only lets a viewer write the index.
 class SilentHost final : public CViewerHost {
@@ -58,7 +61,12 @@ bool PrepareViewerFolder(const std::string& strFolder)
     viewer.PrepareToday();
     WriteDemoText(strFolder, viewer.m_nYear, viewer.m_strTextFile, {});
     const ScopedWorkingFolder folder(strFolder);
-    return viewer.Start() && viewer.IsIndexCurrent();
+    if (!viewer.Start() || !viewer.IsIndexCurrent())
+        return false;
+    // The yearly text is single-byte text, shown byte for byte.
+    g_strScripture = QString::fromLatin1(viewer.m_strScripture);
+    g_strComment = QString::fromLatin1(viewer.m_strComment);
+    return true;
 }
 
 void ViewerToFirstPaint(benchmark::State& state)
@@ -85,10 +93,12 @@ void ViewerToFirstPaint(benchmark::State& state)
     }
 }
 
-void BareToFirstPaint(benchmark::State& state)
+void BareToFirstPaint(benchmark::State& state, bool bWithTexts)
 {
     for (auto _ : state) {
         auto pDialog = std::make_unique<BareDialog>();
+        if (bWithTexts)
+            pDialog->SetPanelTexts(g_strScripture, g_strComment);
         PaintWatch watch { pDialog->ScripturePanel(), pDialog->CommentPanel() };
         pDialog->show();
         if (!watch.WaitForAllPainted()) {
@@ -100,6 +110,14 @@ void BareToFirstPaint(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+template<typename... Arguments>
+void Register(const char* pszName, void (*pJob)(benchmark::State&, Arguments...), Arguments... arguments)
+{
+    benchmark::RegisterBenchmark(pszName, pJob, arguments...)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions);
 }
 
 void Register(const char* pszName, void (*pJob)(benchmark::State&))
@@ -139,9 +157,14 @@ int main(int argc, char** argv)
 
     FloorTable table;
     Register("dialog: viewer, to first paint", ViewerToFirstPaint);
-    Register("dialog: bare, to first paint", BareToFirstPaint);
+    Register("dialog: bare, to first paint", BareToFirstPaint, false);
     table.AddTimed("main dialog to first paint of panels", "dialog: viewer, to first paint",
         "dialog: bare, to first paint", kPaintGoal);
+    // How much of that is the texts themselves: the bare dialog drawing them
+    // with Qt's word wrap.
+    Register("dialog: bare with texts, to first paint", BareToFirstPaint, true);
+    table.AddTimed("  against a bare dialog that draws the texts", "dialog: viewer, to first paint",
+        "dialog: bare with texts, to first paint", kPaintGoal);
 
     // Each program on its own, the viewer on the index path.
     const double nViewerPeak
