@@ -102,7 +102,7 @@ bool FloorTable::TakeNoHeaderArgument(int& argc, char** argv)
 
 bool FloorTable::Print(std::ostream& out, bool bHeader) const
 {
-    constexpr std::size_t kFigureWidth = 44;
+    constexpr std::size_t kFigureWidth = 46;
     constexpr std::size_t kValueWidth = 14;
     constexpr std::size_t kRatioWidth = 10;
     constexpr std::size_t kGoalWidth = 16;

@@ -11,9 +11,17 @@ source scripts/deps.sh
 quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_BENCH_PACKAGES[@]}"
 
 build="$root/build-bench"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON -DQUORVEL_BENCH=ON \
-  -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+# Only a failing build speaks: the table is the output.
+quiet() {
+  local output
+  if ! output=$("$@" 2>&1); then
+    echo "$output" >&2
+    return 1
+  fi
+}
+quiet cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON -DQUORVEL_BENCH=ON \
+  -DBUILD_TESTING=OFF
+quiet cmake --build "$build" -j "$(nproc)"
 
 cd "$build"
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
