@@ -78,7 +78,13 @@ void ViewerToFirstPaint(benchmark::State& state)
             state.SkipWithError("the viewer dialog was not created");
             break;
         }
-        PaintWatch watch { pDialog->GetDlgItem(kScripturePanel)->m_hWnd, pDialog->GetDlgItem(kCommentPanel)->m_hWnd };
+        CWnd* pScripture = pDialog->GetDlgItem(kScripturePanel);
+        CWnd* pComment = pDialog->GetDlgItem(kCommentPanel);
+        if (!pScripture || !pComment) {
+            state.SkipWithError("the viewer dialog has no text panels");
+            break;
+        }
+        PaintWatch watch { pScripture->m_hWnd, pComment->m_hWnd };
         if (!watch.WaitForAllPainted()) {
             state.SkipWithError("the viewer dialog never painted its panels");
             break;
