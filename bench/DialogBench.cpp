@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <sys/stat.h>
 #include <iostream>
 #include <memory>
@@ -135,9 +134,8 @@ void Register(const char* pszName, void (*pJob)(benchmark::State&))
 
 int main(int argc, char** argv)
 {
-    const bool bNoHeader = FloorTable::TakeNoHeaderArgument(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool bHeader = true;
+    if (!FloorTable::ParseArguments(argc, argv, bHeader))
         return 2;
     // Without a screen, as on a build machine; Qt wants a private runtime
     // folder, and the programs started from here inherit it.
@@ -179,9 +177,5 @@ int main(int argc, char** argv)
         = static_cast<double>(SettledPeakResidentBytes(QUORVEL_BARE_DIALOG, {}, g_strViewerFolder));
     table.AddBytesRatio("peak memory of the quorvel process", nViewerPeak, nBarePeak, kMemoryGoal);
 
-    std::ofstream log("bench-dialog.log");
-    FloorTable::Collector collector(table, log);
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    return table.Print(std::cout, !bNoHeader) ? 0 : 1;
+    return table.RunAndPrint("bench-dialog.log", bHeader, std::cout);
 }

@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <unistd.h>
@@ -270,9 +269,8 @@ void Register(const std::string& strName, void (*pJob)(benchmark::State&, const 
 
 int main(int argc, char** argv)
 {
-    const bool bNoHeader = FloorTable::TakeNoHeaderArgument(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bool bHeader = true;
+    if (!FloorTable::ParseArguments(argc, argv, bHeader))
         return 2;
 
     const BenchFolder scratch;
@@ -321,14 +319,9 @@ int main(int argc, char** argv)
     table.AddBytesDifference("scan heap peak, 50 MB vs 0.5 MB", static_cast<double>(ScanPeakHeap(aSized.back())),
         static_cast<double>(ScanPeakHeap(small)), kScanMemoryAllowance);
 
-    std::ofstream log("bench-engine.log");
-    FloorTable::Collector collector(table, log);
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    log << "Texts: year " << year.nSize << " bytes";
+    std::string strSizes = "Texts: year " + std::to_string(year.nSize);
     for (const DemoText& text : aSized)
-        log << ", " << text.nSize;
-    log << " bytes\n";
-    return table.Print(std::cout, !bNoHeader) ? 0 : 1;
+        strSizes += ", " + std::to_string(text.nSize);
+    table.AddLogNote(strSizes + " bytes");
+    return table.RunAndPrint("bench-engine.log", bHeader, std::cout);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string_view>
 
 namespace {
@@ -90,14 +91,31 @@ double FloorTable::BestSeconds(const std::string& strBenchmark) const
     return it == m_mapBestSeconds.end() ? -1.0 : it->second;
 }
 
-bool FloorTable::TakeNoHeaderArgument(int& argc, char** argv)
+bool FloorTable::ParseArguments(int& argc, char** argv, bool& bHeader)
 {
     const auto pEnd = std::remove_if(argv + 1, argv + argc, [](const char* pszArgument) {
         return std::string_view(pszArgument) == "--no-header";
     });
-    const bool bFound = pEnd != argv + argc;
+    bHeader = pEnd == argv + argc;
     argc = static_cast<int>(pEnd - argv);
-    return bFound;
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
+
+void FloorTable::AddLogNote(std::string strNote)
+{
+    m_aLogNotes.push_back(std::move(strNote));
+}
+
+int FloorTable::RunAndPrint(const std::string& strLogPath, bool bHeader, std::ostream& out)
+{
+    std::ofstream log(strLogPath);
+    for (const std::string& strNote : m_aLogNotes)
+        log << strNote << "\n";
+    Collector collector(*this, log);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    return Print(out, bHeader) ? 0 : 1;
 }
 
 bool FloorTable::Print(std::ostream& out, bool bHeader) const

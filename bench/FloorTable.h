@@ -46,8 +46,18 @@ public:
     // missing.
     bool Print(std::ostream& out, bool bHeader = true) const;
 
-    // Takes "--no-header" out of the arguments; true when it was there.
-    static bool TakeNoHeaderArgument(int& argc, char** argv);
+    // Reads the command line: Google Benchmark's own flags and
+    // "--no-header" (print the rows only, to continue another program's
+    // table). False when an argument is unknown.
+    static bool ParseArguments(int& argc, char** argv, bool& bHeader);
+
+    // A line for the top of the log, such as the sizes of the texts used.
+    void AddLogNote(std::string strNote);
+
+    // Runs every registered benchmark, with Google Benchmark's report of
+    // each repetition in the log file, then prints the table. Returns the
+    // program's exit status: 0 when every figure met its goal.
+    int RunAndPrint(const std::string& strLogPath, bool bHeader, std::ostream& out);
 
 private:
     enum class Kind { Timed, Growth, BytesRatio, BytesDifference };
@@ -62,5 +72,6 @@ private:
     };
 
     std::vector<Row> m_aRows;
+    std::vector<std::string> m_aLogNotes;
     std::map<std::string, double> m_mapBestSeconds;
 };
