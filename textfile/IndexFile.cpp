@@ -54,11 +54,13 @@ bool WriteAll(int fd, const IndexBytes& aBytes)
 
 bool ReadIndexFile(const std::string& strPath, DayOffsetTable& aTable)
 {
-    const DataFilePtr pFile = OpenDataFile(strPath);
-    if (!pFile)
+    // One read of the whole file, without a stream: every start-up on the
+    // index path does it.
+    const DataDescriptor file = OpenDataDescriptor(strPath);
+    if (!file)
         return false;
     IndexBytes aBytes {};
-    if (std::fread(aBytes.data(), 1, aBytes.size(), pFile.get()) != aBytes.size())
+    if (ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
         return false;
     DecodeTable(aBytes, aTable);
     return true;
