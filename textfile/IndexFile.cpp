@@ -80,7 +80,11 @@ bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable)
     const mode_t nMask = umask(0);
     umask(nMask);
     fchmod(fd, 0666 & ~nMask);
-    const bool bWritten = WriteAll(fd, aBytes) && fsync(fd) == 0;
+    // No fsync: the rename comes only after the whole table is written, so
+    // a crash of the viewer never leaves a partial index, and a file torn by
+    // a power cut fails the checks of the next start-up and is rescanned.
+    // Flushing to the disk would cost more than reading the whole year.
+    const bool bWritten = WriteAll(fd, aBytes);
     const bool bClosed = close(fd) == 0;
     if (!bWritten || !bClosed || std::rename(strTemporary.c_str(), strPath.c_str()) != 0) {
         unlink(strTemporary.c_str());
