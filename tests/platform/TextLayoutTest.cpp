@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "platform/Constants.h"
+#include "platform/TextLayout.h"
+
+#include "tests/platform/RowName.h"
+
+namespace {
+
+constexpr int kCharWidth = 10;
+
+// A font of its own: every character kCharWidth wide, and a blank between
+// two words nBlankAdjust wider (or narrower) inside a line than on its own,
+// as kerning across blanks may make it.
+struct PairedMeasure {
+  int nBlankAdjust = 0;
+  int operator()(const QString& text) const {
+    int width = static_cast<int>(text.size()) * kCharWidth;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+      if (text[i] == u' ' && text[i - 1] != u' ' && text[i + 1] != u' ') width += nBlankAdjust;
+    }
+    return width;
+  }
+};
+
+struct WrapRow {
+  const char* name;
+  const char* text;
+  int nMaxWidth;
+  int nBlankAdjust;
+  std::vector<std::string> expectedLines;
+};
+
+class TextLayoutWrapTest : public ::testing::TestWithParam<WrapRow> {};
+
+TEST_P(TextLayoutWrapTest, BreaksWhereTheWholeLineFits) {
+  const WrapRow& row = GetParam();
+  const PairedMeasure measure{row.nBlankAdjust};
+  const auto lines = platform::LayoutText(QString::fromLatin1(row.text), DT_WORDBREAK, row.nMaxWidth, measure);
+  std::vector<std::string> texts;
+  for (const platform::TextLine& line : lines) {
+    texts.push_back(line.text.toStdString());
+    EXPECT_EQ(line.width, measure(line.text)) << "line \"" << texts.back() << "\"";
+  }
+  EXPECT_EQ(texts, row.expectedLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextLayoutWrapTest,
+    ::testing::Values(
+        // The words and blanks add up to 80, the line itself is 90.
+        WrapRow{"blanks_wider_inside_a_line", "ab cd ef", 80, 5, {"ab cd", "ef"}},
+        // The words and blanks add up to 80, the line itself is 70.
+        WrapRow{"blanks_narrower_inside_a_line", "ab cd ef", 75, -5, {"ab cd ef"}},
+        WrapRow{"every_blank_free_inside_a_line", "a b c d e f g h", 60, -10, {"a b c d e f", "g h"}},
+        WrapRow{"leading_blanks_stay_on_the_first_line", "  ab cd", 50, 0, {"  ab", "cd"}},
+        WrapRow{"trailing_blanks_kept_when_they_fit", "ab  ", 40, 0, {"ab  "}},
+        WrapRow{"trailing_blanks_dropped_at_a_break", "ab  ", 30, 0, {"ab"}},
+        WrapRow{"blanks_only", "    ", 20, 0, {"  "}},
+        WrapRow{"rest_of_a_cut_word_stands_alone", "abcdefg hi", 40, 0, {"abcd", "efg", "hi"}},
+        WrapRow{"rest_of_a_cut_word_takes_the_next", "abcdef g", 40, 0, {"abcd", "ef g"}},
+        WrapRow{"narrower_than_one_character", "abc", 5, 0, {"a", "b", "c"}},
+        WrapRow{"long_word_cut_evenly", "abcdefghijkl", 40, 0, {"abcd", "efgh", "ijkl"}}),
+    test::RowName());
+
+// Counts the characters measured, the cost of a layout.
+struct CountingMeasure {
+  long long* pCharacters;
+  int operator()(const QString& text) const {
+    *pCharacters += text.size();
+    return static_cast<int>(text.size()) * kCharWidth;
+  }
+};
+
+struct CostRow {
+  const char* name;
+  QString text;
+  int nMaxWidth;
+  long long nMostPerCharacter;  // characters measured for each one of the text
+};
+
+class TextLayoutCostTest : public ::testing::TestWithParam<CostRow> {};
+
+// Measuring every candidate line from its first word, or every remainder of
+// a long word whole, costs the square of a line or of the word: a bad file
+// of one 100,000-character word would then take minutes to show.
+TEST_P(TextLayoutCostTest, MeasuresEachCharacterAFewTimes) {
+  const CostRow& row = GetParam();
+  long long nMeasured = 0;
+  const auto lines = platform::LayoutText(row.text, DT_WORDBREAK, row.nMaxWidth, CountingMeasure{&nMeasured});
+  ASSERT_FALSE(lines.empty());
+  EXPECT_LE(nMeasured, row.nMostPerCharacter * row.text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextLayoutCostTest,
+    ::testing::Values(CostRow{"short_words_on_wide_lines", QString("word ").repeated(20000), 2000, 4},
+                      CostRow{"one_word_of_100000_characters", QString(100000, u'x'), 80, 20}),
+    test::RowName());
+
+}  // namespace
