@@ -54,31 +54,39 @@ qsizetype SkipWord(const QString& text, qsizetype pos) {
   return pos;
 }
 
-// A word of a paragraph and the blanks before it, with the width the word
-// has on its own.
+// A word of a paragraph, with where it starts and ends on the line if the
+// paragraph were one line: an estimate, from the widths of its words and
+// blanks, or of its characters. It only chooses which line to measure whole.
 struct Word {
-  qsizetype gapStart;  // the first blank before the word
   qsizetype start;
   qsizetype end;
-  int width;
+  long long xStart;
+  long long xEnd;
 };
 
-// The words of a paragraph, each measured once: a line's width is first
-// estimated by adding up its words and blanks, and only the line chosen is
-// measured whole.
-std::vector<Word> MeasureWords(const QString& text, const Measure& measure) {
+std::vector<Word> FindWords(const QString& text, const Measure& measure, const CharMeasure& charWidth) {
   std::vector<Word> words;
+  const long long blank = charWidth ? charWidth(u' ') : measure(QStringLiteral(" "));
   qsizetype pos = 0;
+  long long x = 0;
   while (pos < text.size()) {
     const qsizetype start = SkipSpaces(text, pos);
+    x += (start - pos) * blank;
     if (start >= text.size()) break;
     const qsizetype end = SkipWord(text, start);
-    words.push_back(Word{pos, start, end, measure(text.mid(start, end - start))});
+    long long width = 0;
+    if (charWidth) {
+      for (qsizetype i = start; i < end; ++i) width += charWidth(text[i]);
+    } else {
+      width = measure(text.mid(start, end - start));
+    }
+    words.push_back(Word{start, end, x, x + width});
+    x += width;
     pos = end;
   }
   // Blanks that end the paragraph belong to its last line when they fit:
   // they stand as one more word, empty.
-  if (pos < text.size()) words.push_back(Word{pos, text.size(), text.size(), 0});
+  if (pos < text.size()) words.push_back(Word{text.size(), text.size(), x, x});
   return words;
 }
 
@@ -103,11 +111,20 @@ qsizetype FitCharacters(const QString& text, qsizetype from, qsizetype end, int 
   return good;
 }
 
-void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& measure, std::vector<TextLine>& lines) {
+void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth,
+                   std::vector<TextLine>& lines) {
   const QString& text = paragraph.text;
-  const std::vector<Word> words = MeasureWords(text, measure);
-  const int nBlank = measure(QStringLiteral(" "));
+  const std::vector<Word> words = FindWords(text, measure, charWidth);
   const auto widthOf = [&](qsizetype from, qsizetype to) { return measure(text.mid(from, to - from)); };
+  // The line from `from` in a word that it cannot hold: as many characters
+  // as fit, at least one, so that the loop always moves on. Returns the
+  // characters taken, or 0 when the rest of the word fits after all.
+  const auto cut = [&](qsizetype from, const Word& word) -> qsizetype {
+    const qsizetype count = FitCharacters(text, from, word.end, nMaxWidth, measure);
+    if (from + count >= word.end) return 0;
+    lines.push_back(Slice(paragraph, from, count, widthOf(from, from + count)));
+    return count;
+  };
 
   // Where the line starts: at a word, inside one cut at the line before, or
   // at the blanks that open the paragraph.
@@ -116,38 +133,37 @@ void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& mea
   while (first < words.size()) {
     const Word& firstWord = words[first];
     if (start == firstWord.start && firstWord.start == firstWord.end) break;  // only blanks were left
-    int firstWidth = firstWord.width;
-    if (start != firstWord.start || firstWidth > nMaxWidth) {
-      // A word wider than the line, or what is left of one: take as many
-      // characters as fit, at least one, so the loop always moves on.
-      const qsizetype count = FitCharacters(text, start, firstWord.end, nMaxWidth, measure);
-      if (start + count < firstWord.end) {
-        lines.push_back(Slice(paragraph, start, count, widthOf(start, start + count)));
+    // With it, the estimated width of the line to the end of word `last`
+    // is base + words[last].xEnd.
+    long long base = -firstWord.xStart;
+    if (start != firstWord.start) {
+      // What is left of a cut word, or blanks and a word: it may not fit.
+      if (const qsizetype count = cut(start, firstWord); count > 0) {
         start = qMax(start + count, firstWord.start);  // blanks at a break are not drawn
         continue;
       }
-      firstWidth = widthOf(start, firstWord.end);  // the rest fits, and words may follow it
-      if (firstWidth > nMaxWidth) {
-        lines.push_back(Slice(paragraph, start, count, firstWidth));
-        if (++first < words.size()) start = words[first].start;
-        continue;
-      }
+      const int width = widthOf(start, firstWord.end);
+      base = width - firstWord.xEnd;
     }
-    // Add words while the estimate fits, then measure the line whole and
+    // Take words while the estimate fits, then measure the line whole and
     // move its end a word back or on until it is the longest that fits.
     size_t last = first;
-    long long estimate = firstWidth;
-    while (last + 1 < words.size()) {
-      const Word& word = words[last + 1];
-      const long long wider = estimate + static_cast<long long>(word.start - word.gapStart) * nBlank + word.width;
-      if (wider > nMaxWidth) break;
-      estimate = wider;
-      ++last;
-    }
-    int lineWidth = last == first ? firstWidth : widthOf(start, words[last].end);
+    while (last + 1 < words.size() && base + words[last + 1].xEnd <= nMaxWidth) ++last;
+    int lineWidth = widthOf(start, words[last].end);
     while (last > first && lineWidth > nMaxWidth) {
       --last;
-      lineWidth = last == first ? firstWidth : widthOf(start, words[last].end);
+      lineWidth = widthOf(start, words[last].end);
+    }
+    if (lineWidth > nMaxWidth) {
+      // Not even the first word fits.
+      if (const qsizetype count = cut(start, firstWord); count > 0) {
+        start = qMax(start + count, firstWord.start);
+        continue;
+      }
+      // Its characters fit one by one but not together: it stands alone.
+      lines.push_back(Slice(paragraph, start, firstWord.end - start, lineWidth));
+      if (++first < words.size()) start = words[first].start;
+      continue;
     }
     while (last + 1 < words.size()) {
       const int wider = widthOf(start, words[last + 1].end);
@@ -163,7 +179,8 @@ void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& mea
 
 }  // namespace
 
-std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure) {
+std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure,
+                                 const CharMeasure& charWidth) {
   std::vector<TextLine> lines;
   if (text.isEmpty()) return lines;
   const bool wrap = (nFormat & DT_WORDBREAK) != 0 && (nFormat & DT_SINGLELINE) == 0;
@@ -171,7 +188,7 @@ std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidt
     if (!wrap || paragraph.text.isEmpty()) {
       lines.push_back(Slice(paragraph, 0, paragraph.text.size(), measure(paragraph.text)));
     } else {
-      WrapParagraph(paragraph, nMaxWidth, measure, lines);
+      WrapParagraph(paragraph, nMaxWidth, measure, charWidth, lines);
     }
   }
   return lines;

@@ -29,8 +29,9 @@ const std::vector<TextLine>& TextLayoutCache::Lines(std::string_view text, UINT 
   entry.nFormat = nFormat;
   entry.nMaxWidth = nMaxWidth;
   entry.font = font;
-  entry.lines = LayoutText(ToQString(text), nFormat, nMaxWidth,
-                           [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+  entry.lines = LayoutText(
+      ToQString(text), nFormat, nMaxWidth, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); },
+      [&metrics](QChar ch) { return metrics.horizontalAdvance(ch); });
   entry.bUsed = true;
   return entry.lines;
 }

@@ -33,6 +33,7 @@ struct WrapRow {
   int nMaxWidth;
   int nBlankAdjust;
   std::vector<std::string> expectedLines;
+  int nEstimatedCharWidth = 0;  // what the cheap estimate takes a character for; 0: none
 };
 
 class TextLayoutWrapTest : public ::testing::TestWithParam<WrapRow> {};
@@ -40,7 +41,10 @@ class TextLayoutWrapTest : public ::testing::TestWithParam<WrapRow> {};
 TEST_P(TextLayoutWrapTest, BreaksWhereTheWholeLineFits) {
   const WrapRow& row = GetParam();
   const PairedMeasure measure{row.nBlankAdjust};
-  const auto lines = platform::LayoutText(QString::fromLatin1(row.text), DT_WORDBREAK, row.nMaxWidth, measure);
+  platform::CharMeasure estimate;
+  if (row.nEstimatedCharWidth > 0) estimate = [&row](QChar) { return row.nEstimatedCharWidth; };
+  const auto lines =
+      platform::LayoutText(QString::fromLatin1(row.text), DT_WORDBREAK, row.nMaxWidth, measure, estimate);
   std::vector<std::string> texts;
   for (const platform::TextLine& line : lines) {
     texts.push_back(line.text.toStdString());
@@ -64,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         WrapRow{"rest_of_a_cut_word_stands_alone", "abcdefg hi", 40, 0, {"abcd", "efg", "hi"}},
         WrapRow{"rest_of_a_cut_word_takes_the_next", "abcdef g", 40, 0, {"abcd", "ef g"}},
         WrapRow{"narrower_than_one_character", "abc", 5, 0, {"a", "b", "c"}},
-        WrapRow{"long_word_cut_evenly", "abcdefghijkl", 40, 0, {"abcd", "efgh", "ijkl"}}),
+        WrapRow{"long_word_cut_evenly", "abcdefghijkl", 40, 0, {"abcd", "efgh", "ijkl"}},
+        // The estimate only chooses where to measure: wrong either way, it
+        // changes no break.
+        WrapRow{"estimate_too_wide", "ab cd ef gh ij", 80, 0, {"ab cd ef", "gh ij"}, 25},
+        WrapRow{"estimate_too_narrow", "ab cd ef gh ij", 80, 0, {"ab cd ef", "gh ij"}, 3},
+        WrapRow{"estimate_calls_a_fitting_word_too_wide", "abcd ef", 40, 0, {"abcd", "ef"}, 30},
+        WrapRow{"estimate_calls_a_long_word_fitting", "abcdefgh ij", 40, 0, {"abcd", "efgh", "ij"}, 1}),
     test::RowName());
 
 // Counts the characters measured, the cost of a layout.
