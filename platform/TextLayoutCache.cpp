@@ -1,5 +1,7 @@
 #include "platform/TextLayoutCache.h"
 
+#include <array>
+
 #include "platform/Constants.h"
 #include "platform/TextCodec.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 // The flags that change where lines break; the others only place them.
 constexpr UINT kLayoutFlags = DT_WORDBREAK | DT_SINGLELINE | DT_NOPREFIX;
+// The characters whose widths a layout keeps: the single-byte ones.
+constexpr char16_t kCachedChars = 256;
 
 }  // namespace
 
@@ -29,9 +33,19 @@ const std::vector<TextLine>& TextLayoutCache::Lines(std::string_view text, UINT 
   entry.nFormat = nFormat;
   entry.nMaxWidth = nMaxWidth;
   entry.font = font;
+  // The estimate asks for the same few letters again and again; each
+  // answer from the metrics costs a font engine lookup.
+  std::array<int, kCachedChars> charWidths;
+  charWidths.fill(-1);
+  const auto charWidth = [&metrics, &charWidths](QChar ch) {
+    if (ch.unicode() >= kCachedChars) return metrics.horizontalAdvance(ch);
+    int& width = charWidths[ch.unicode()];
+    if (width < 0) width = metrics.horizontalAdvance(ch);
+    return width;
+  };
   entry.lines = LayoutText(
       ToQString(text), nFormat, nMaxWidth, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); },
-      [&metrics](QChar ch) { return metrics.horizontalAdvance(ch); });
+      charWidth);
   entry.bUsed = true;
   return entry.lines;
 }
