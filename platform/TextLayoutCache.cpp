@@ -1,7 +1,5 @@
 #include "platform/TextLayoutCache.h"
 
-#include <array>
-
 #include "platform/Constants.h"
 #include "platform/TextCodec.h"
 
@@ -11,8 +9,6 @@ namespace {
 
 // The flags that change where lines break; the others only place them.
 constexpr UINT kLayoutFlags = DT_WORDBREAK | DT_SINGLELINE | DT_NOPREFIX;
-// The characters whose widths a layout keeps: the single-byte ones.
-constexpr char16_t kCachedChars = 256;
 
 }  // namespace
 
@@ -33,13 +29,16 @@ const std::vector<TextLine>& TextLayoutCache::Lines(std::string_view text, UINT 
   entry.nFormat = nFormat;
   entry.nMaxWidth = nMaxWidth;
   entry.font = font;
-  // The estimate asks for the same few letters again and again; each
-  // answer from the metrics costs a font engine lookup.
-  std::array<int, kCachedChars> charWidths;
-  charWidths.fill(-1);
-  const auto charWidth = [&metrics, &charWidths](QChar ch) {
-    if (ch.unicode() >= kCachedChars) return metrics.horizontalAdvance(ch);
-    int& width = charWidths[ch.unicode()];
+  // The estimate asks for the same few letters again and again, in every
+  // text of the font; each answer from the metrics costs a font engine lookup.
+  if (!m_bCharFontSet || m_charFont != font) {
+    m_charFont = font;
+    m_bCharFontSet = true;
+    m_charWidths.fill(-1);
+  }
+  const auto charWidth = [this, &metrics](QChar ch) {
+    if (ch.unicode() >= m_charWidths.size()) return metrics.horizontalAdvance(ch);
+    int& width = m_charWidths[ch.unicode()];
     if (width < 0) width = metrics.horizontalAdvance(ch);
     return width;
   };

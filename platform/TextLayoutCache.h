@@ -39,6 +39,12 @@ class TextLayoutCache {
 
   std::array<Entry, kEntries> m_entries;
   size_t m_nNext = 0;  // the entry that a new layout replaces: the oldest
+
+  // The widths of the single-byte characters in the last font laid out, -1
+  // where not yet asked for.
+  QFont m_charFont;
+  bool m_bCharFontSet = false;
+  std::array<int, 256> m_charWidths{};
 };
 
 }  // namespace platform
