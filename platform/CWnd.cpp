@@ -129,6 +129,15 @@ std::string CWnd::GetWindowText() const {
   return adapter != nullptr ? platform::FromQString(adapter->Text()) : std::string();
 }
 
+void CWnd::SetAccessibleText(const std::string& str) {
+  if (WindowAdapter* adapter = AdapterOf(m_hWnd)) adapter->SetAccessibleText(platform::ToQString(str));
+}
+
+std::string CWnd::GetAccessibleText() const {
+  WindowAdapter* adapter = AdapterOf(m_hWnd);
+  return adapter != nullptr ? platform::FromQString(adapter->AccessibleText()) : std::string();
+}
+
 void CWnd::GetClientRect(LPRECT lpRect) const {
   if (lpRect == nullptr) return;
   *lpRect = RECT{};

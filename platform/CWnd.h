@@ -52,6 +52,13 @@ class CWnd : public CCmdTarget {
   void SetWindowText(const std::string& str) { SetWindowText(str.c_str()); }
   std::string GetWindowText() const;
 
+  // What assistive technology reads for the window. An owner-drawn button
+  // shows only what its owner paints, so the owner gives that text here: it
+  // becomes the control's name, value and text, read as static text. Any
+  // other window takes it as its name, in place of its caption.
+  void SetAccessibleText(const std::string& str);
+  std::string GetAccessibleText() const;
+
   void GetClientRect(LPRECT lpRect) const;
   void GetWindowRect(LPRECT lpRect) const;
   void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);

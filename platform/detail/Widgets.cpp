@@ -1,5 +1,6 @@
 #include "platform/detail/Widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -8,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <qdrawutil.h>
 
 #include "platform/Constants.h"
@@ -276,6 +278,15 @@ QMargins OwnerDrawWidget::NonClientMargins() const {
   if ((m_dwExStyle & WS_EX_DLGMODALFRAME) != 0) width += kModalFrameWidth;
   if ((m_dwExStyle & WS_EX_CLIENTEDGE) != 0) width += kClientEdgeWidth;
   return QMargins(width, width, width, width);
+}
+
+void OwnerDrawWidget::SetAccessibleText(const QString& text) {
+  if (text == m_strAccessibleText) return;
+  const QString previous = std::exchange(m_strAccessibleText, text);
+  QAccessibleTextUpdateEvent textEvent(this, 0, previous, text);
+  QAccessible::updateAccessibility(&textEvent);
+  QAccessibleEvent nameEvent(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nameEvent);
 }
 
 int OwnerDrawWidget::MaxOffset() const { return std::max(0, m_nContentHeight - m_nViewHeight); }

@@ -87,7 +87,8 @@ class ComboBoxWidget : public HostedWidget<QComboBox> {
 // An owner-drawn button: paints nothing of its own but its border, and
 // offers its owner a vertical scroll offset, driven by the mouse wheel and by
 // a thin bar shown only while the content does not fit. It never takes the
-// focus and ignores clicks outside the bar.
+// focus and ignores clicks outside the bar. Assistive technology sees it
+// as static text: the text its owner says it paints.
 class OwnerDrawWidget : public HostedWidget<QWidget> {
  public:
   static constexpr int kScrollBarWidth = 6;
@@ -105,6 +106,9 @@ class OwnerDrawWidget : public HostedWidget<QWidget> {
   QMargins NonClientMargins() const override;
   bool IsEnabledWindow() const override { return m_bEnabled; }
   void SetEnabledWindow(bool bEnable) override { m_bEnabled = bEnable; }
+
+  void SetAccessibleText(const QString& text) override;
+  QString AccessibleText() const override { return m_strAccessibleText; }
 
   void SetScrollContent(int nContentHeight, int nViewHeight);
   int ScrollOffset() const { return m_nOffset; }
@@ -128,6 +132,7 @@ class OwnerDrawWidget : public HostedWidget<QWidget> {
   void PaintScrollBar(QPainter& painter) const;
 
   bool m_bEnabled = true;
+  QString m_strAccessibleText;
   int m_nContentHeight = 0;
   int m_nViewHeight = 0;
   int m_nOffset = 0;
