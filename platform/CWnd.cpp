@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/CMenu.h"
 #include "platform/Constants.h"
@@ -154,6 +155,22 @@ void CWnd::GetWindowRect(LPRECT lpRect) const {
   const QRect frame = m_hWnd->isWindow() ? m_hWnd->frameGeometry() : m_hWnd->geometry();
   const QPoint topLeft = m_hWnd->isWindow() ? frame.topLeft() : m_hWnd->mapToGlobal(QPoint(0, 0));
   *lpRect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height()};
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const {
+  WindowAdapter* adapter = AdapterOf(m_hWnd);
+  if (lpRect == nullptr || adapter == nullptr) return;
+  const QMargins margins = adapter->NonClientMargins();
+  const QPoint origin = m_hWnd->mapToGlobal(QPoint(margins.left(), margins.top()));
+  *lpRect = RECT{lpRect->left - origin.x(), lpRect->top - origin.y(), lpRect->right - origin.x(),
+                 lpRect->bottom - origin.y()};
+}
+
+BOOL CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
+  if (m_hWnd == nullptr || m_hWnd->isWindow()) return FALSE;
+  m_hWnd->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
+  if (bRepaint) m_hWnd->update();
+  return TRUE;
 }
 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/) {

@@ -60,7 +60,13 @@ class CWnd : public CCmdTarget {
   std::string GetAccessibleText() const;
 
   void GetClientRect(LPRECT lpRect) const;
+  // In screen coordinates.
   void GetWindowRect(LPRECT lpRect) const;
+  // From screen coordinates into this window's client coordinates.
+  void ScreenToClient(LPRECT lpRect) const;
+  // A child window: moves and sizes it within its parent's client area.
+  // FALSE for a top-level window, which the window system places.
+  BOOL MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
   void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
   void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
   // Non-zero when part of the window waits to be painted.

@@ -35,7 +35,7 @@ struct MessageMap {
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
   const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
   const MessageMap* theClass::GetThisMessageMap() {                                 \
-    using ThisClass = theClass;                                                     \
+    using ThisClass [[maybe_unused]] = theClass; /* none in an empty map */        \
     using TheBaseClass = baseClass;                                                 \
     static const MessageMapEntry kEntries[] = {
 #define END_MESSAGE_MAP()                                                \

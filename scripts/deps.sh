@@ -29,3 +29,5 @@ QUORVEL_BUILD_PACKAGES=(
 )
 # What the end-to-end tests in a real X server use.
 QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool faketime imagemagick)
+# What scripts/check-package.sh uses to build and check the Debian package.
+QUORVEL_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)

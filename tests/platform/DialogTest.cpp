@@ -8,6 +8,8 @@
 #include <QTest>
 #include <string>
 
+#include "platform/CClientDC.h"
+#include "platform/CFont.h"
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
 #include "platform/Testing.h"
@@ -101,6 +103,40 @@ TEST_F(DialogTest, BorderedPanelsReportClientAreaInsideTheirBorders) {
   EXPECT_EQ(client, CRect(0, 0, 236, 116));  // 2-pixel sunken edge
   dlg.GetDlgItem(test::kIdFramedPanel)->GetClientRect(client);
   EXPECT_EQ(client, CRect(0, 0, 238, 71));  // 3-pixel frame outside it
+}
+
+TEST_F(DialogTest, MoveWindowPlacesAChildInItsParentsClientCoordinates) {
+  test::CLogDialog dlg;
+  ASSERT_TRUE(dlg.Create());
+  CWnd* panel = dlg.GetDlgItem(test::kIdPanel);
+  ASSERT_TRUE(panel->MoveWindow(10, 20, 30, 40));
+  CRect rc;
+  panel->GetWindowRect(rc);
+  dlg.ScreenToClient(rc);
+  EXPECT_EQ(rc, CRect(10, 20, 40, 60));
+  // A bordered panel's client area starts inside its 2-pixel edge.
+  panel->GetWindowRect(rc);
+  panel->ScreenToClient(rc);
+  EXPECT_EQ(rc, CRect(-2, -2, 28, 38));
+  EXPECT_FALSE(dlg.MoveWindow(0, 0, 10, 10)) << "the window system places top-level windows";
+}
+
+TEST_F(DialogTest, ClientContextMeasuresLikeAPaintContext) {
+  test::CLogDialog dlg;
+  ASSERT_TRUE(dlg.Create());
+  CFont font;
+  font.CreatePointFont(100, "Arial");
+  CClientDC dc(dlg.GetDlgItem(test::kIdPanel));
+  dc.SelectObject(&font);
+  QImage image(200, 50, QImage::Format_RGB32);
+  platform::CImageDC imageDC(image);
+  imageDC.SelectObject(&font);
+  const SIZE measured = dc.GetTextExtent("Measure me", -1);
+  const SIZE expected = imageDC.GetTextExtent("Measure me", -1);
+  EXPECT_GT(measured.cx, 0);
+  EXPECT_EQ(measured.cx, expected.cx);
+  EXPECT_EQ(measured.cy, expected.cy);
+  font.DeleteObject();
 }
 
 TEST_F(DialogTest, PaintReachesTheDialogsHandlerAndItsDefaultPaints) {
