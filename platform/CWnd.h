@@ -7,6 +7,7 @@
 #include "platform/Types.h"
 
 class CMenu;
+struct MSG;
 
 struct PAINTSTRUCT {
   HDC hdc = nullptr;
@@ -85,6 +86,11 @@ class CWnd : public CCmdTarget {
   // WS_SYSMENU; TRUE restores the standard one and returns null.
   CMenu* GetSystemMenu(BOOL bRevert);
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+
+  // Each key press in a dialog comes here first, as WM_KEYDOWN with its
+  // virtual-key code (platform/Keyboard.h), before the control with the
+  // focus or the dialog's own keys see it. TRUE: the key is used up.
+  virtual BOOL PreTranslateMessage(MSG* pMsg);
 
  protected:
   virtual LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);

@@ -12,8 +12,11 @@
 #include <utility>
 #include <qdrawutil.h>
 
+#include "platform/CWnd.h"
 #include "platform/Constants.h"
+#include "platform/Keyboard.h"
 #include "platform/TextCodec.h"
+#include "platform/detail/KeyTranslation.h"
 
 namespace platform::detail {
 namespace {
@@ -115,6 +118,21 @@ bool DialogWidget::HandleKey(QKeyEvent* event) {
   return false;
 }
 
+bool DialogWidget::PreTranslateKey(QKeyEvent* event, QObject* target) {
+  const int vk = VirtualKeyOf(*event);
+  if (vk == 0) return false;
+  auto* widget = qobject_cast<QWidget*>(target);
+  MSG msg;
+  msg.hwnd = widget != nullptr ? widget : this;
+  msg.message = event->modifiers().testFlag(Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  msg.wParam = static_cast<WPARAM>(vk);
+  constexpr LPARAM kRepeatCount = 1;
+  constexpr LPARAM kWasDown = LPARAM{1} << 30;
+  msg.lParam = kRepeatCount | (event->isAutoRepeat() ? kWasDown : 0);
+  const ScopedKeyPress current(*event);
+  return Receiver()->PreTranslateMessage(&msg) != FALSE;
+}
+
 namespace {
 
 bool IsInput(const QEvent* event) {
@@ -137,7 +155,10 @@ bool IsInput(const QEvent* event) {
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
   if (!m_bEnabled && IsInput(event)) return true;
-  if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (PreTranslateKey(key, watched) || HandleKey(key)) return true;
+  }
   return HostedWidget<QDialog>::eventFilter(watched, event);
 }
 

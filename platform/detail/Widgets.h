@@ -45,6 +45,8 @@ class DialogWidget : public HostedWidget<QDialog> {
 
  private:
   bool HandleKey(QKeyEvent* event);
+  // Offers the key to the dialog's PreTranslateMessage; true if it took it.
+  bool PreTranslateKey(QKeyEvent* event, QObject* target);
   QPushButton* DefaultButton() const;
 
   QPointer<QWidget> m_owner;
