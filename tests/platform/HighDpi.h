@@ -4,10 +4,18 @@
 // (its environment, set by CTest), where pictures go, and how text is found
 // in a rendered image.
 
+#include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -75,6 +83,43 @@ inline double ShareOfEdgesInsidePixelPairs(const QImage& image, const QRect& are
     }
   }
   return total == 0 ? 0.0 : static_cast<double>(inside) / total;
+}
+
+// A button's text as shown: "&x" is x, "&&" is "&".
+inline QString Unprefixed(QString text) {
+  return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
+// Where a control's text goes, and whether the text fits there.
+struct TextFit {
+  QString text;
+  bool bFits = false;
+};
+
+inline TextFit FitOf(QWidget* widget) {
+  const QFontMetrics metrics(widget->font());
+  QRect area;
+  QString text;
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    text = Unprefixed(button->text());
+    area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    text = combo->currentText();
+    area = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    text = label->text();
+    area = label->contentsRect();
+  } else {
+    return {};
+  }
+  const QRect needed = metrics.boundingRect(text);
+  return {text, needed.width() <= area.width() && metrics.height() <= area.height()};
 }
 
 }  // namespace test

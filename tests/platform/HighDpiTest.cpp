@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,40 +61,6 @@ BEGIN_MESSAGE_MAP(CVersePanel, CButton)
   ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-QString Unprefixed(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&'); }
-
-// Where a control's text goes, and whether the text fits there.
-struct TextFit {
-  QString text;
-  bool bFits = false;
-};
-
-TextFit FitOf(QWidget* widget) {
-  const QFontMetrics metrics(widget->font());
-  QRect area;
-  QString text;
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    text = Unprefixed(button->text());
-    area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.currentText = combo->currentText();
-    text = combo->currentText();
-    area = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    text = label->text();
-    area = label->contentsRect();
-  } else {
-    return {};
-  }
-  const QRect needed = metrics.boundingRect(text);
-  return {text, needed.width() <= area.width() && metrics.height() <= area.height()};
-}
-
 // A shown dialog of the layer's tests built at one logical resolution.
 struct Built {
   explicit Built(int nDotsPerInch) : resolution(nDotsPerInch) {
@@ -154,8 +114,8 @@ TEST_P(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl) {
 
 TEST_P(HighDpiTest, TextThatFitsAt96FitsHere) {
   Built at96(96);
-  std::vector<TextFit> fits96;
-  for (QWidget* control : at96.Controls()) fits96.push_back(FitOf(control));
+  std::vector<test::TextFit> fits96;
+  for (QWidget* control : at96.Controls()) fits96.push_back(test::FitOf(control));
 
   Built built(GetParam().nDotsPerInch);
   const QList<QWidget*> controls = built.Controls();
@@ -164,7 +124,7 @@ TEST_P(HighDpiTest, TextThatFitsAt96FitsHere) {
   for (std::size_t i = 0; i < fits96.size(); ++i) {
     if (fits96[i].text.isEmpty()) continue;
     EXPECT_TRUE(fits96[i].bFits) << fits96[i].text.toStdString() << " is cut off at 96";
-    EXPECT_TRUE(FitOf(controls[static_cast<qsizetype>(i)]).bFits) << fits96[i].text.toStdString() << " is cut off";
+    EXPECT_TRUE(test::FitOf(controls[static_cast<qsizetype>(i)]).bFits) << fits96[i].text.toStdString() << " is cut off";
     ++nChecked;
   }
   EXPECT_GE(nChecked, 5) << "four buttons, the list and the static";
