@@ -310,6 +310,34 @@ void OwnerDrawWidget::SetAccessibleText(const QString& text) {
   QAccessible::updateAccessibility(&nameEvent);
 }
 
+LRESULT OwnerDrawWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  if (nMsg != WM_VSCROLL) return WindowAdapter::DefaultProc(nMsg, wParam, lParam);
+  const int page = std::max(m_nLineHeight, m_nViewHeight - m_nLineHeight);
+  switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+      SetScrollOffset(m_nOffset - m_nLineHeight);
+      break;
+    case SB_LINEDOWN:
+      SetScrollOffset(m_nOffset + m_nLineHeight);
+      break;
+    case SB_PAGEUP:
+      SetScrollOffset(m_nOffset - page);
+      break;
+    case SB_PAGEDOWN:
+      SetScrollOffset(m_nOffset + page);
+      break;
+    case SB_TOP:
+      SetScrollOffset(0);
+      break;
+    case SB_BOTTOM:
+      SetScrollOffset(MaxOffset());
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
 int OwnerDrawWidget::MaxOffset() const { return std::max(0, m_nContentHeight - m_nViewHeight); }
 
 void OwnerDrawWidget::SetScrollContent(int nContentHeight, int nViewHeight) {

@@ -106,6 +106,9 @@ class OwnerDrawWidget : public HostedWidget<QWidget> {
   OwnerDrawWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
 
   QMargins NonClientMargins() const override;
+  // WM_VSCROLL moves the offset by a line, a page (the view less a line),
+  // or to the top or the end.
+  LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
   bool IsEnabledWindow() const override { return m_bEnabled; }
   void SetEnabledWindow(bool bEnable) override { m_bEnabled = bEnable; }
 
