@@ -43,6 +43,12 @@ BEGIN_MESSAGE_MAP(CViewerDlg, CDialog)
   ON_COMMAND(ID_VIEW_TEXT_SMALLER, &CViewerDlg::OnTextSmaller)
   ON_COMMAND(ID_VIEW_TEXT_NORMAL, &CViewerDlg::OnTextNormal)
   ON_COMMAND(ID_EDIT_COPY, &CViewerDlg::OnEditCopy)
+  ON_COMMAND(ID_COMMENT_LINE_UP, &CViewerDlg::OnCommentLineUp)
+  ON_COMMAND(ID_COMMENT_LINE_DOWN, &CViewerDlg::OnCommentLineDown)
+  ON_COMMAND(ID_COMMENT_PAGE_UP, &CViewerDlg::OnCommentPageUp)
+  ON_COMMAND(ID_COMMENT_PAGE_DOWN, &CViewerDlg::OnCommentPageDown)
+  ON_COMMAND(ID_COMMENT_TOP, &CViewerDlg::OnCommentTop)
+  ON_COMMAND(ID_COMMENT_END, &CViewerDlg::OnCommentEnd)
 END_MESSAGE_MAP()
 
 CViewerDlg::CViewerDlg(CWnd* pParent) : CViewerDlg(pParent, [] { return std::time(nullptr); }) {}
@@ -177,6 +183,8 @@ void CViewerDlg::SetPanelTextTenths(int nTenths) {
   }
   m_nPanelTextTenths = nTenths;
 }
+
+void CViewerDlg::ScrollComment(UINT nRequest) { m_commentPanel.SendMessage(WM_VSCROLL, nRequest); }
 
 // The day shown as plain text: the caption, the scripture and the comment,
 // each a paragraph of its own. With no day shown there is nothing to copy.

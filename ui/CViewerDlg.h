@@ -6,6 +6,7 @@
 #include "core/CViewerHost.h"
 #include "platform/CDialog.h"
 #include "platform/CRect.h"
+#include "platform/Constants.h"
 #include "platform/Keyboard.h"
 #include "ui/CCommentPanel.h"
 #include "ui/CCreditStrip.h"
@@ -63,6 +64,12 @@ class CViewerDlg : public CDialog, public CViewerHost {
   void OnTextSmaller();
   void OnTextNormal();
   void OnEditCopy();
+  void OnCommentLineUp() { ScrollComment(SB_LINEUP); }
+  void OnCommentLineDown() { ScrollComment(SB_LINEDOWN); }
+  void OnCommentPageUp() { ScrollComment(SB_PAGEUP); }
+  void OnCommentPageDown() { ScrollComment(SB_PAGEDOWN); }
+  void OnCommentTop() { ScrollComment(SB_TOP); }
+  void OnCommentEnd() { ScrollComment(SB_BOTTOM); }
 
   DECLARE_MESSAGE_MAP()
 
@@ -70,6 +77,7 @@ class CViewerDlg : public CDialog, public CViewerHost {
   CWnd* DateSelector() const;
   CTextPanel& PanelOf(PanelKind kind);
   void SetPanelTextTenths(int nTenths);
+  void ScrollComment(UINT nRequest);
   // What assistive technology reads: the texts the panels show.
   void UpdateAccessibleTexts();
   static void DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText, UINT nFormat);

@@ -1,7 +1,7 @@
 // The main dialog for assistive technology, the keyboard and the clipboard:
 // what the panels and the credit strip tell Qt's accessibility, the keys
-// that make the panels' text larger and smaller for the session, and
-// Ctrl+C, which copies the day shown.
+// that make the panels' text larger and smaller for the session and scroll
+// the comment, and Ctrl+C, which copies the day shown.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -163,6 +163,44 @@ TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine) {
   EXPECT_GT(scripture.GetScrollOffset(), 0);
   EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom) << "the last line is in view";
   EXPECT_TRUE(lines.back().text.endsWith(QStringLiteral("the very end."))) << lines.back().text.toStdString();
+}
+
+TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus) {
+  std::string strComment;
+  for (int i = 1; i <= 170; ++i) strComment += "Word" + std::to_string(i) + " ";
+  strComment += "The end.";
+  std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
+  strYear.replace(strYear.find(CommentOf(60)), CommentOf(60).size(), strComment);
+  WriteYear(strYear);
+  Open(3, 1);
+  Render();
+  auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
+  ASSERT_TRUE(comment.IsScrollBarVisible());
+
+  Press(Qt::Key_Down);
+  const int nLine = comment.GetScrollOffset();
+  EXPECT_GT(nLine, 0);
+  Press(Qt::Key_PageDown);
+  EXPECT_GT(comment.GetScrollOffset(), 3 * nLine) << "a page is many lines";
+  Press(Qt::Key_End);
+  Render();
+  const auto lines = Drawn(IDC_COMMENT, Kind::Text);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().text.toStdString().substr(lines.back().text.size() - 8), "The end.");
+  CRect rcPanel;
+  comment.GetClientRect(rcPanel);
+  EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom);
+  const int nEnd = comment.GetScrollOffset();
+  Press(Qt::Key_PageUp);
+  EXPECT_LT(comment.GetScrollOffset(), nEnd);
+  Press(Qt::Key_Home);
+  EXPECT_EQ(comment.GetScrollOffset(), 0);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(comment.GetScrollOffset(), 0);
+
+  EXPECT_EQ(Selection(), 59) << "the date selector saw none of these keys";
+  EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
+  EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
 }
 
 TEST_F(ComfortTest, TextSizeIsNotKeptForTheNextRun) {
