@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 #include "platform/SystemMetrics.h"
+#include "ui/CAboutDlg.h"
 #include "tests/platform/HighDpi.h"
 #include "tests/platform/RowName.h"
 #include "tests/ui/ViewerFixture.h"
@@ -145,6 +146,22 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff) {
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_LE(runs.back().rect.right, rcStrip.right);
   for (const auto& run : runs) EXPECT_LE(run.rect.bottom, rcStrip.bottom);
+}
+
+TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole) {
+  const platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
+  CAboutDlg about;
+  ASSERT_TRUE(about.Create());
+  test::KeepPicture(platform::RenderWindow(&about), std::string("about-") + GetParam().name);
+  int nTexts = 0;
+  for (QWidget* control : about.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_TRUE(about.m_hWnd->rect().contains(control->geometry()));
+    const test::TextFit fit = test::FitOf(control);
+    if (fit.text.isEmpty()) continue;
+    EXPECT_TRUE(fit.bFits) << fit.text.toStdString() << " is cut off";
+    ++nTexts;
+  }
+  EXPECT_EQ(nTexts, 3) << "name and version, copyright, OK";
 }
 
 INSTANTIATE_TEST_SUITE_P(LogicalResolutions, ViewerHighDpiTest,
