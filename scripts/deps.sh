@@ -32,3 +32,5 @@ QUORVEL_BUILD_PACKAGES=(
 QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool faketime imagemagick weston qt6-wayland)
 # What scripts/check-package.sh uses to build and check the Debian package.
 QUORVEL_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+# What the benchmarks (scripts/bench.sh) use besides the build packages.
+QUORVEL_BENCH_PACKAGES=(libbenchmark-dev)
