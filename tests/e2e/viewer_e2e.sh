@@ -125,6 +125,34 @@ same=$(compare -metric AE "$work/normal.png" "$work/normal-again.png" null: 2>&1
 [ "${changed%% *}" != "0" ] || fail "Ctrl+Plus changed nothing on the screen"
 [ "${same%% *}" = "0" ] || fail "Ctrl+0 did not bring the normal size back ($same pixels differ)"
 
+# No window manager offers a menu here: Alt+Space opens the window's own
+# system menu, whose last item (Up from the top) is the About box; Esc
+# closes the box again.
+xdotool key alt+space
+sleep 0.3
+xdotool key Up Return
+about=""
+for _ in $(seq 50); do
+  about=$(xdotool search --name '^About Quorvel$' 2>/dev/null | head -n1 || true)
+  [ -n "$about" ] && break
+  sleep 0.1
+done
+[ -n "$about" ] || fail "Alt+Space, Up, Return did not open the About box"
+for _ in $(seq 50); do
+  [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$about" ] && break
+  sleep 0.1
+done
+xdotool key Escape
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+! xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1 || fail "Esc did not close the About box"
+for _ in $(seq 50); do
+  [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$window" ] && break
+  sleep 0.1
+done
+
 before=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
 xdotool key Escape
 status=""
