@@ -176,7 +176,7 @@ void CViewerDlg::OnTextNormal() { SetPanelTextTenths(kNormalTextTenths); }
 void CViewerDlg::SetPanelTextTenths(int nTenths) {
   nTenths = std::clamp(nTenths, kSmallestTextTenths, kLargestTextTenths);
   if (nTenths == m_nPanelTextTenths) return;
-  for (CTextPanel* pPanel : {static_cast<CTextPanel*>(&m_scripturePanel), static_cast<CTextPanel*>(&m_commentPanel)}) {
+  for (CTextPanel* pPanel : {&PanelOf(PanelScripture), &PanelOf(PanelComment)}) {
     // About the same part of a scrolled text stays in view.
     pPanel->SetScrollOffset(pPanel->GetScrollOffset() * nTenths / m_nPanelTextTenths);
     pPanel->InvalidateRect(nullptr, TRUE);
