@@ -157,7 +157,11 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
   if (!m_bEnabled && IsInput(event)) return true;
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (PreTranslateKey(key, watched) || HandleKey(key)) return true;
+    // A key a control left comes up to the dialog itself: it was offered
+    // already, on its way into that control.
+    const QWidget* focus = focusWidget();
+    const bool bOffered = watched == this && focus != nullptr && focus != this;
+    if ((!bOffered && PreTranslateKey(key, watched)) || HandleKey(key)) return true;
   }
   return HostedWidget<QDialog>::eventFilter(watched, event);
 }

@@ -105,7 +105,7 @@ class VirtualKeyTest : public KeyboardTest, public ::testing::WithParamInterface
 
 TEST_P(VirtualKeyTest, KeyReachesTheDialogFirstWithItsVirtualKey) {
   Press(GetParam().key, GetParam().modifiers);
-  ASSERT_FALSE(m_dlg.m_aSeen.empty());
+  ASSERT_EQ(m_dlg.m_aSeen.size(), 1u) << "once, whether or not the control takes the key";
   EXPECT_EQ(m_dlg.m_aSeen.front().message, GetParam().message);
   EXPECT_EQ(m_dlg.m_aSeen.front().vk, GetParam().vk);
   EXPECT_EQ(m_dlg.m_aSeen.front().bControl, GetParam().modifiers.testFlag(Qt::ControlModifier));
@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{"plus_on_the_equals_key", Qt::Key_Plus, Qt::ShiftModifier, WM_KEYDOWN, VK_OEM_PLUS},
                       KeyRow{"minus_key", Qt::Key_Minus, Qt::NoModifier, WM_KEYDOWN, VK_OEM_MINUS},
                       KeyRow{"arrow", Qt::Key_Down, Qt::NoModifier, WM_KEYDOWN, VK_DOWN},
+                      KeyRow{"key_no_control_takes", Qt::Key_F2, Qt::NoModifier, WM_KEYDOWN, VK_F1 + 1},
                       KeyRow{"function_key_with_alt", Qt::Key_F4, Qt::AltModifier, WM_SYSKEYDOWN, VK_F1 + 3}),
     test::RowName{});
 
