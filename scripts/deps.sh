@@ -29,3 +29,5 @@ QUORVEL_BUILD_PACKAGES=(
 )
 # What the end-to-end tests in a real X server use.
 QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool faketime imagemagick)
+# What the fuzz targets (clang with libFuzzer) and the valgrind run use.
+QUORVEL_CHECK_PACKAGES=(clang libclang-rt-dev valgrind)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+// The viewer works on bare names in the current folder, so every target runs
+// inside a private folder of its own, made once and removed at exit.
+void EnterPrivateFolder();
+
+void WriteWholeFile(const std::string& strName, std::string_view strBytes);
+std::string ReadWholeFile(const std::string& strName);
+void RemoveFile(const std::string& strName);
+// Moves the file's last-write time back, so that an index written after it
+// counts as newer whatever the clock's resolution.
+void AgeFile(const std::string& strName, int nSeconds);
+
+// A start-up date: one of a few years that differ in year stem and leap rule,
+// and a day of that year, at noon UTC.
+struct FuzzDate {
+    int nYear = 0;
+    std::time_t nTime = 0;
+    std::string strTextFile;
+    std::string strIndexFile;
+};
+FuzzDate MakeFuzzDate(unsigned nYearPick, unsigned nYearDay);
