@@ -1,0 +1,208 @@
+#include "core/CDayViewer.h"
+#include "core/CoreStrings.h"
+#include "core/DateLabel.h"
+#include "tests/support/Files.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/ScopedTimeZone.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/YearText.h"
+
+#include "tests/support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+std::time_t UtcTime(int nYear, int nMonth, int nDay, int nHour)
+{
+    std::tm utc {};
+    utc.tm_year = nYear - 1900;
+    utc.tm_mon = nMonth - 1;
+    utc.tm_mday = nDay;
+    utc.tm_hour = nHour;
+    return timegm(&utc);
+}
+
+struct TodayCase {
+    const char* pszName;
+    const char* pszZone;
+    std::time_t nClock;
+    std::int32_t nYear, nMonth, nDay, nYearDay;
+    const char* pszTextFile;
+    const char* pszIndexFile;
+};
+
+class PrepareTodayTest : public testing::TestWithParam<TodayCase> { };
+
+TEST_P(PrepareTodayTest, ReadsTheLocalDateAndNamesTheFiles)
+{
+    const auto& c = GetParam();
+    ScopedTimeZone zone(c.pszZone);
+    RecordingHost host;
+    CDayViewer viewer(host, [&c] { return c.nClock; });
+    viewer.PrepareToday();
+    EXPECT_EQ(viewer.m_nYear, c.nYear);
+    EXPECT_EQ(viewer.m_nMonth, c.nMonth);
+    EXPECT_EQ(viewer.m_nDay, c.nDay);
+    EXPECT_EQ(viewer.m_nYearDay, c.nYearDay);
+    EXPECT_EQ(viewer.m_strTextFile, c.pszTextFile);
+    EXPECT_EQ(viewer.m_strIndexFile, c.pszIndexFile);
+    EXPECT_EQ(viewer.m_strComment, LoadErrorText());
+    EXPECT_TRUE(host.m_aCalls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DayViewer, PrepareTodayTest,
+    testing::Values(TodayCase { "first_day_of_2000", "UTC0", UtcTime(2000, 1, 1, 12), 2000, 1, 1, 0, "00.txt", "00.qvi" },
+        TodayCase { "last_day_of_2000", "UTC0", UtcTime(2000, 12, 31, 12), 2000, 12, 31, 365, "00.txt", "00.qvi" },
+        TodayCase { "stem_of_2009", "UTC0", UtcTime(2009, 6, 15, 12), 2009, 6, 15, 165, "09.txt", "09.qvi" },
+        TodayCase { "stem_of_1999", "UTC0", UtcTime(1999, 3, 1, 12), 1999, 3, 1, 59, "99.txt", "99.qvi" },
+        TodayCase { "stem_of_2099", "UTC0", UtcTime(2099, 1, 1, 12), 2099, 1, 1, 0, "99.txt", "99.qvi" },
+        TodayCase { "stem_of_century_2100", "UTC0", UtcTime(2100, 3, 1, 12), 2100, 3, 1, 59, "100.txt", "100.qvi" },
+        // 03:00 UTC on New Year's Day is still the old year five hours west.
+        TodayCase { "local_time_west_of_utc", "EST5", UtcTime(2000, 1, 1, 3), 1999, 12, 31, 364, "99.txt", "99.qvi" },
+        TodayCase { "local_time_east_of_utc", "JST-9", UtcTime(2009, 12, 31, 20), 2010, 1, 1, 0, "10.txt", "10.qvi" }),
+    CaseName());
+
+enum class Move { Today, Next, Previous, Pick };
+
+struct MoveCase {
+    const char* pszName;
+    Move move;
+    std::int32_t nCurrent;
+    std::int32_t nEntryCount;
+    std::int32_t nArgument; // year day for Today, position for Pick
+    std::int32_t nExpected;
+};
+
+class NavigationTest : public testing::TestWithParam<MoveCase> { };
+
+TEST_P(NavigationTest, StepsAndWrapsAround)
+{
+    const auto& c = GetParam();
+    RecordingHost host;
+    CDayViewer viewer(host);
+    viewer.m_nYear = 2001;
+    viewer.m_nCurrentDay = c.nCurrent;
+    viewer.m_nEntryCount = c.nEntryCount;
+    viewer.m_nYearDay = c.nArgument;
+    switch (c.move) {
+    case Move::Today:
+        viewer.GoToday();
+        break;
+    case Move::Next:
+        viewer.GoNext();
+        break;
+    case Move::Previous:
+        viewer.GoPrevious();
+        break;
+    case Move::Pick:
+        viewer.GoToListPosition(c.nArgument);
+        break;
+    }
+    EXPECT_EQ(viewer.m_nCurrentDay, c.nExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DayViewer, NavigationTest,
+    testing::Values(MoveCase { "next_steps_forward", Move::Next, 10, 365, 0, 11 },
+        MoveCase { "next_at_last_entry_wraps", Move::Next, 365, 365, 0, 1 },
+        MoveCase { "next_past_last_entry_wraps", Move::Next, 200, 90, 0, 1 },
+        MoveCase { "previous_steps_back", Move::Previous, 10, 365, 0, 9 },
+        MoveCase { "previous_at_first_wraps_to_last", Move::Previous, 1, 90, 0, 90 },
+        MoveCase { "previous_past_last_entry_steps_back", Move::Previous, 200, 90, 0, 199 },
+        MoveCase { "next_with_one_entry", Move::Next, 1, 1, 0, 1 },
+        MoveCase { "previous_with_one_entry", Move::Previous, 1, 1, 0, 1 },
+        MoveCase { "previous_with_no_entries", Move::Previous, 1, 0, 0, 0 },
+        MoveCase { "today_is_year_day_plus_1", Move::Today, 5, 366, 365, 366 },
+        MoveCase { "pick_position_4", Move::Pick, 1, 365, 4, 5 }),
+    CaseName());
+
+// A loaded viewer with no recorded entries shows empty texts without
+// reading the text file, so these follow the requests alone.
+class LoadedViewerTest : public testing::Test {
+protected:
+    LoadedViewerTest()
+    {
+        m_viewer.m_nYear = 2001;
+        m_viewer.m_bLoaded = true;
+        m_viewer.m_nEntryCount = 0;
+        m_viewer.m_nCurrentDay = 1;
+        m_viewer.m_nYearDay = 9;
+    }
+
+    RecordingHost m_host;
+    CDayViewer m_viewer { m_host };
+};
+
+TEST_F(LoadedViewerTest, ButtonsSelectShowAndFocus)
+{
+    m_viewer.GoToday();
+    EXPECT_EQ(m_host.m_aCalls, (Calls { "select 9", "caption Quorvel for Wednesday, January 10", "refresh", "focus" }));
+}
+
+TEST_F(LoadedViewerTest, PickOnlyShows)
+{
+    m_viewer.GoToListPosition(4);
+    EXPECT_EQ(m_host.m_aCalls, (Calls { "caption Quorvel for Friday, January 05", "refresh" }));
+}
+
+TEST(DayViewer, FailedStartLeavesTheErrorTextAndButtonsOnlyFocus)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    RecordingHost host;
+    CDayViewer viewer(host, [] { return UtcTime(2000, 1, 1, 12); });
+
+    EXPECT_FALSE(viewer.Start());
+    EXPECT_FALSE(viewer.m_bLoaded);
+    EXPECT_EQ(host.m_aCalls, Calls { "reset" });
+    EXPECT_EQ(viewer.m_strComment, LoadErrorText());
+    EXPECT_EQ(viewer.m_strScripture, "");
+
+    host.Clear();
+    viewer.GoNext();
+    viewer.GoToday();
+    viewer.GoToListPosition(3);
+    EXPECT_EQ(host.m_aCalls, (Calls { "select 0", "focus", "select 0", "focus" }));
+    EXPECT_EQ(viewer.m_strComment, LoadErrorText());
+}
+
+TEST(DayViewer, StartShowsTodayAndFocusesTheList)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    WriteFile("00.txt", MakeYearText(2000, kStyleFullPadded));
+    RecordingHost host;
+    CDayViewer viewer(host, [] { return UtcTime(2000, 1, 1, 12); });
+
+    EXPECT_TRUE(viewer.Start());
+    EXPECT_TRUE(viewer.m_bLoaded);
+    EXPECT_EQ(host.Requests(), (Calls { "reset", "select 0", "caption Quorvel for Saturday, January 01", "refresh", "focus" }));
+    EXPECT_EQ(host.m_aLabels.size(), 366u);
+    EXPECT_EQ(viewer.m_nCurrentDay, 1);
+    EXPECT_EQ(viewer.m_strScripture, ScriptureOf(1));
+    EXPECT_EQ(viewer.m_strComment, CommentOf(1));
+}
+
+TEST(DayViewer, StartAndTodayAgreeOnTheLastDayOfTheYear)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    WriteFile("00.txt", MakeYearText(2000, kStyleFullPadded));
+    RecordingHost host;
+    CDayViewer viewer(host, [] { return UtcTime(2000, 12, 31, 12); });
+
+    ASSERT_TRUE(viewer.Start());
+    EXPECT_EQ(viewer.m_nYearDay, 365);
+    EXPECT_EQ(viewer.m_nCurrentDay, 366);
+    viewer.GoNext();
+    viewer.GoToday();
+    EXPECT_EQ(viewer.m_nCurrentDay, 366);
+    EXPECT_EQ(viewer.m_strScripture, ScriptureOf(366));
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+inline void WriteFile(const std::string& strPath, const std::string& strBytes)
+{
+    std::ofstream out(strPath, std::ios::binary | std::ios::trunc);
+    out.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + strPath);
+}
+
+inline std::string ReadFile(const std::string& strPath)
+{
+    std::ifstream in(strPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Sets both the access and the last-write time, as touch -d does.
+inline void SetFileTime(const std::string& strPath, std::time_t nTime)
+{
+    const timespec aTimes[2] = { { nTime, 0 }, { nTime, 0 } };
+    if (utimensat(AT_FDCWD, strPath.c_str(), aTimes, 0) != 0)
+        throw std::runtime_error("cannot set the time of " + strPath);
+}

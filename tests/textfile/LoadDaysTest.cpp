@@ -1,0 +1,341 @@
+#include "core/CDayViewer.h"
+#include "core/DateLabel.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/Files.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/ScopedTimeZone.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/YearText.h"
+#include "textfile/FileStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Slots = std::vector<std::int32_t>;
+
+// The index file's bytes, decoded independently of the reader.
+Slots DecodeIndex(const std::string& strBytes)
+{
+    Slots aSlots;
+    for (std::size_t nAt = 0; nAt + 4 <= strBytes.size(); nAt += 4) {
+        std::uint32_t nValue = 0;
+        for (std::size_t nByte = 0; nByte < 4; ++nByte)
+            nValue |= std::uint32_t { static_cast<unsigned char>(strBytes[nAt + nByte]) } << (8 * nByte);
+        aSlots.push_back(static_cast<std::int32_t>(nValue));
+    }
+    return aSlots;
+}
+
+std::string EncodeIndex(const Slots& aSlots)
+{
+    std::string strBytes;
+    for (const std::int32_t nSlot : aSlots) {
+        const auto nValue = static_cast<std::uint32_t>(nSlot);
+        for (std::size_t nByte = 0; nByte < 4; ++nByte)
+            strBytes += static_cast<char>((nValue >> (8 * nByte)) & 0xff);
+    }
+    return strBytes;
+}
+
+// Where the generated text puts each day's heading.
+Slots HeadingsOf(const std::string& strText, std::int32_t nYear, DateStyle nStyle, std::int32_t nDays)
+{
+    Slots aHeadings;
+    std::size_t nFrom = 0;
+    for (std::int32_t nDayIndex = 1; nDayIndex <= nDays; ++nDayIndex) {
+        std::int32_t nMonth = 0;
+        std::int32_t nDay = 0;
+        MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, nYear);
+        nFrom = strText.find(FormatDateLabel(nMonth, nDay, nStyle) + "\r\n", nFrom);
+        aHeadings.push_back(static_cast<std::int32_t>(nFrom));
+    }
+    return aHeadings;
+}
+
+// The index a scan of a text of these headings should leave.
+Slots ExpectedIndex(const Slots& aHeadings, std::int32_t nSize)
+{
+    Slots aSlots(370, 0);
+    for (std::size_t nDay = 0; nDay < aHeadings.size(); ++nDay)
+        aSlots[nDay + 1] = aHeadings[nDay];
+    aSlots[367] = nSize;
+    aSlots[368] = static_cast<std::int32_t>(aHeadings.size());
+    return aSlots;
+}
+
+ino_t InodeOf(const std::string& strPath)
+{
+    struct stat info {};
+    return stat(strPath.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// One program start up to the end of the load, today being 1 March.
+struct LoadRun {
+    explicit LoadRun(std::int32_t nYear)
+        : viewer(host, [nYear] { return LocalNoon(nYear, 3, 1); })
+    {
+        viewer.PrepareToday();
+        bLoaded = viewer.LoadDays();
+    }
+
+    RecordingHost host;
+    CDayViewer viewer;
+    bool bLoaded = false;
+};
+
+class LoadDaysTest : public testing::Test {
+protected:
+    // A style-3 text of the first nDays days of 2001, last written in the past.
+    void WriteText(std::int32_t nDays = 90, std::time_t nModified = std::time(nullptr) - 100)
+    {
+        m_strText = MakeYearText(2001, kStyleShort, nDays);
+        m_aHeadings = HeadingsOf(m_strText, 2001, kStyleShort, nDays);
+        WriteFile("01.txt", m_strText);
+        SetFileTime("01.txt", nModified);
+    }
+
+    std::int32_t TextSize() const { return static_cast<std::int32_t>(m_strText.size()); }
+
+    std::unique_ptr<LoadRun> Load(std::int32_t nYear = 2001) { return std::make_unique<LoadRun>(nYear); }
+
+    static bool TookTheScanPath(const LoadRun& run)
+    {
+        return !run.host.m_aLabels.empty() && run.host.m_aLabels.front() == "Jan 1";
+    }
+
+    ScopedTimeZone m_zone { "UTC0" };
+    TempFolder m_folder;
+    std::string m_strText;
+    Slots m_aHeadings;
+};
+
+TEST_F(LoadDaysTest, FirstStartScansAndWritesTheIndex)
+{
+    WriteText();
+    const auto run = Load();
+
+    ASSERT_TRUE(run->bLoaded);
+    EXPECT_EQ(run->host.m_aLabels.size(), 90u);
+    EXPECT_EQ(run->host.m_aLabels.front(), "Jan 1");
+    EXPECT_EQ(run->host.m_aLabels.back(), "Mar 31");
+    EXPECT_EQ(run->viewer.m_nDateStyle, kStyleShort);
+    EXPECT_EQ(run->viewer.m_nEntryCount, 90);
+    EXPECT_EQ(run->viewer.m_nFileSize, TextSize());
+    EXPECT_EQ(run->viewer.m_nCurrentDay, 60);
+
+    const std::string strIndex = ReadFile("01.qvi");
+    EXPECT_EQ(strIndex.size(), 1480u);
+    EXPECT_EQ(DecodeIndex(strIndex), ExpectedIndex(m_aHeadings, TextSize()));
+    EXPECT_EQ(Slots(run->viewer.m_aDayOffsets.begin(), run->viewer.m_aDayOffsets.end()), DecodeIndex(strIndex));
+
+    // The new index was written whole under its own name: nothing else is left.
+    std::vector<std::string> aNames;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        aNames.push_back(entry.path().filename().string());
+    std::sort(aNames.begin(), aNames.end());
+    EXPECT_EQ(aNames, (std::vector<std::string> { "01.qvi", "01.txt" }));
+}
+
+TEST_F(LoadDaysTest, NextStartReadsTheIndexAndListsTheWholeYear)
+{
+    WriteText();
+    Load();
+    const auto run = Load();
+
+    ASSERT_TRUE(run->bLoaded);
+    ASSERT_EQ(run->host.m_aLabels.size(), 365u);
+    EXPECT_EQ(run->host.m_aLabels.front(), "January 01");
+    EXPECT_EQ(run->host.m_aLabels[59], "March 01");
+    EXPECT_EQ(run->host.m_aLabels.back(), "December 31");
+    EXPECT_EQ(run->viewer.m_nDateStyle, kStyleFullPadded);
+    EXPECT_EQ(run->viewer.m_nEntryCount, 90);
+    EXPECT_EQ(run->viewer.m_nFileSize, TextSize());
+    EXPECT_EQ(run->viewer.m_nCurrentDay, 60);
+    EXPECT_EQ(Slots(run->viewer.m_aDayOffsets.begin(), run->viewer.m_aDayOffsets.end()),
+        ExpectedIndex(m_aHeadings, TextSize()));
+}
+
+TEST_F(LoadDaysTest, IndexOfALeapYearListsItsLeapDay)
+{
+    const std::string strText = MakeYearText(2004, kStyleFull, 10);
+    WriteFile("04.txt", strText);
+    SetFileTime("04.txt", std::time(nullptr) - 100);
+    Load(2004);
+    const auto run = Load(2004);
+
+    ASSERT_TRUE(run->bLoaded);
+    ASSERT_EQ(run->host.m_aLabels.size(), 366u);
+    EXPECT_EQ(run->host.m_aLabels[59], "February 29");
+    EXPECT_EQ(run->viewer.m_nCurrentDay, 61);
+}
+
+TEST_F(LoadDaysTest, CommonYearIndexLeavesSlot366Empty)
+{
+    m_strText = MakeYearText(2001, kStyleFullPadded);
+    WriteFile("01.txt", m_strText);
+    const auto run = Load();
+
+    ASSERT_TRUE(run->bLoaded);
+    EXPECT_EQ(run->viewer.m_nEntryCount, 365);
+    const Slots aIndex = DecodeIndex(ReadFile("01.qvi"));
+    ASSERT_EQ(aIndex.size(), 370u);
+    EXPECT_GT(aIndex[365], 0);
+    EXPECT_EQ(aIndex[366], 0);
+}
+
+TEST_F(LoadDaysTest, EditedTextIsScannedAgainAndTheIndexReplaced)
+{
+    WriteText(90);
+    Load();
+    const ino_t nOldIndex = InodeOf("01.qvi");
+
+    WriteText(120, std::time(nullptr) + 100);
+    const auto run = Load();
+
+    ASSERT_TRUE(run->bLoaded);
+    EXPECT_TRUE(TookTheScanPath(*run));
+    EXPECT_EQ(run->viewer.m_nEntryCount, 120);
+    EXPECT_EQ(DecodeIndex(ReadFile("01.qvi")), ExpectedIndex(m_aHeadings, TextSize()));
+    // A new file, with a creation time of its own, replaced the old one.
+    EXPECT_NE(InodeOf("01.qvi"), nOldIndex);
+}
+
+TEST_F(LoadDaysTest, IndexMadeInTheSameSecondAsTheTextIsNotCurrent)
+{
+    WriteText();
+    Load();
+    const auto index = QueryFileStatus("01.qvi");
+    ASSERT_TRUE(index.has_value());
+    SetFileTime("01.txt", index->nCreated);
+
+    EXPECT_TRUE(TookTheScanPath(*Load()));
+}
+
+TEST_F(LoadDaysTest, MissingTextFailsEvenBesideAnIndex)
+{
+    WriteText();
+    Load();
+    std::filesystem::remove("01.txt");
+    const auto run = Load();
+
+    EXPECT_FALSE(run->bLoaded);
+    EXPECT_TRUE(run->host.m_aLabels.empty());
+    EXPECT_EQ(run->viewer.m_nDateStyle, kStyleFullPadded);
+}
+
+TEST_F(LoadDaysTest, TextWithoutAnyHeadingFailsAndWritesNoIndex)
+{
+    WriteFile("01.txt", "Notes without a single date heading.\r\n\r\nMore notes.\r\n");
+    const auto run = Load();
+
+    EXPECT_FALSE(run->bLoaded);
+    EXPECT_TRUE(run->host.m_aLabels.empty());
+    EXPECT_FALSE(std::filesystem::exists("01.qvi"));
+}
+
+TEST_F(LoadDaysTest, IndexThatCannotBeReplacedIsSilentlySkipped)
+{
+    WriteText();
+    std::filesystem::create_directory("01.qvi");
+    const auto run = Load();
+
+    EXPECT_TRUE(run->bLoaded);
+    EXPECT_TRUE(TookTheScanPath(*run));
+    EXPECT_TRUE(std::filesystem::is_directory("01.qvi"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
+}
+
+struct TextKindCase {
+    const char* pszName;
+    std::function<void()> makeText;
+};
+
+class UnreadableTextTest : public LoadDaysTest, public testing::WithParamInterface<TextKindCase> { };
+
+// None of these is read, none blocks, and no index is written for them even
+// when an index that fits their size lies beside them.
+TEST_P(UnreadableTextTest, FailsToLoad)
+{
+    GetParam().makeText();
+    const auto text = QueryFileStatus("01.txt");
+    ASSERT_TRUE(text.has_value());
+    Slots aForged(370, 0);
+    aForged[1] = 0;
+    aForged[367] = static_cast<std::int32_t>(text->nSize);
+    aForged[368] = 1;
+    WriteFile("01.qvi", EncodeIndex(aForged));
+    const std::string strIndexBefore = ReadFile("01.qvi");
+
+    const auto run = Load();
+    EXPECT_FALSE(run->bLoaded);
+    EXPECT_TRUE(run->host.m_aLabels.empty());
+    EXPECT_EQ(ReadFile("01.qvi"), strIndexBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadDays, UnreadableTextTest,
+    testing::Values(TextKindCase { "folder", [] { std::filesystem::create_directory("01.txt"); } },
+        TextKindCase { "fifo", [] { ASSERT_EQ(mkfifo("01.txt", 0600), 0); } },
+        TextKindCase { "larger_than_32_bit_offsets",
+            [] {
+                WriteFile("01.txt", MakeYearText(2001, 0, 3));
+                ASSERT_EQ(truncate("01.txt", std::int64_t { 2147483647 } + 1), 0);
+            } }),
+    CaseName());
+
+struct DamageCase {
+    const char* pszName;
+    std::function<void(Slots& aSlots, std::string& strBytes)> damage;
+    bool bUsable;
+};
+
+class DamagedIndexTest : public LoadDaysTest, public testing::WithParamInterface<DamageCase> { };
+
+TEST_P(DamagedIndexTest, IsUsedOnlyWhenItCanDescribeTheText)
+{
+    WriteText();
+    Load();
+    Slots aSlots = DecodeIndex(ReadFile("01.qvi"));
+    std::string strBytes;
+    GetParam().damage(aSlots, strBytes);
+    if (strBytes.empty())
+        strBytes = EncodeIndex(aSlots);
+    else if (strBytes == "-")
+        strBytes.clear();
+    WriteFile("01.qvi", strBytes);
+    const auto run = Load();
+
+    ASSERT_TRUE(run->bLoaded);
+    EXPECT_EQ(TookTheScanPath(*run), !GetParam().bUsable);
+    if (!GetParam().bUsable) {
+        EXPECT_EQ(run->viewer.m_nEntryCount, 90);
+        EXPECT_EQ(DecodeIndex(ReadFile("01.qvi")), ExpectedIndex(m_aHeadings, TextSize()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadDays, DamagedIndexTest,
+    testing::Values(DamageCase { "intact", [](Slots&, std::string&) {}, true },
+        DamageCase { "fewer_entries_than_the_text", [](Slots& a, std::string&) { a[368] = 50; }, true },
+        DamageCase { "trailing_bytes", [](Slots& a, std::string& s) { s = EncodeIndex(a) + "extra"; }, true },
+        DamageCase { "one_byte_short", [](Slots& a, std::string& s) { s = EncodeIndex(a).substr(0, 1479); }, false },
+        DamageCase { "empty_file", [](Slots&, std::string& s) { s = "-"; }, false },
+        DamageCase { "size_of_another_text", [](Slots& a, std::string&) { a[367] += 1; }, false },
+        DamageCase { "no_entries", [](Slots& a, std::string&) { a[368] = 0; }, false },
+        DamageCase { "negative_entry_count", [](Slots& a, std::string&) { a[368] = -5; }, false },
+        DamageCase { "more_entries_than_days", [](Slots& a, std::string&) { a[368] = 366; }, false },
+        DamageCase { "offset_past_the_text", [](Slots& a, std::string&) { a[90] = a[367]; }, false },
+        DamageCase { "negative_offset", [](Slots& a, std::string&) { a[1] = -1; }, false },
+        DamageCase { "offsets_out_of_order", [](Slots& a, std::string&) { std::swap(a[3], a[4]); }, false },
+        DamageCase { "repeated_offset", [](Slots& a, std::string&) { a[4] = a[3]; }, false }),
+    CaseName());
+
+}
