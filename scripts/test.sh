@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_E2E_PACKAGES[@]}"
+quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_E2E_PACKAGES[@]}" "${QUORVEL_CHECK_PACKAGES[@]}"
 
 BUILD_DIR=${QUORVEL_BUILD_DIR:-build}
 JOBS=$(nproc)
@@ -12,3 +12,16 @@ JOBS=$(nproc)
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The window layer joins it with QUORVEL_ASAN_WITH_QT=ON.
+ASAN_DIR=${QUORVEL_ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON \
+  -DQUORVEL_WITH_QT="${QUORVEL_ASAN_WITH_QT:-OFF}"
+cmake --build "$ASAN_DIR" -j "$JOBS"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS"
+
+# A short run of every fuzz target.
+bash scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-10}"
