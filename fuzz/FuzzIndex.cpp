@@ -69,8 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
     FuzzedDataProvider input(pData, nSize);
-    const FuzzDate date = MakeFuzzDate(input.ConsumeIntegral<std::uint8_t>(), input.ConsumeIntegral<std::uint16_t>());
-    const bool bLeap = (date.nYear % 4 == 0 && date.nYear % 100 != 0) || date.nYear % 400 == 0;
+    const FuzzDate date = ConsumeFuzzDate(input);
     const auto nShape = static_cast<IndexShape>(input.ConsumeIntegralInRange(0, 3));
     const std::size_t nIndexSize = nShape == IndexShape::Raw
         ? input.ConsumeIntegralInRange<std::size_t>(0, 2 * kIndexSize)
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     std::string strIndex = input.ConsumeBytesAsString(nIndexSize);
     const std::string strText
         = input.ConsumeBytesAsString(input.remaining_bytes() - std::min(nActionBytes, input.remaining_bytes()));
-    strIndex = ShapeIndex(std::move(strIndex), nShape, static_cast<std::int32_t>(strText.size()), bLeap ? 366 : 365);
+    strIndex = ShapeIndex(std::move(strIndex), nShape, static_cast<std::int32_t>(strText.size()), date.nDaysInYear);
 
     WriteWholeFile(date.strTextFile, strText);
     AgeFile(date.strTextFile, kTextAge);
@@ -87,9 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     RemoveFile(date.strIndexFile);
     WriteWholeFile(date.strIndexFile, strIndex);
 
-    CCheckingHost host;
-    CDayViewer viewer(host, [&date] { return date.nTime; });
-    host.Watch(viewer);
+    WatchedViewer watched(date.nTime);
+    CDayViewer& viewer = watched.viewer;
+    CCheckingHost& host = watched.host;
     const bool bStarted = viewer.Start();
     FUZZ_CHECK(bStarted == viewer.m_bLoaded);
     FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);

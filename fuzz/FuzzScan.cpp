@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
     FuzzedDataProvider input(pData, nSize);
-    const FuzzDate date = MakeFuzzDate(input.ConsumeIntegral<std::uint8_t>(), input.ConsumeIntegral<std::uint16_t>());
+    const FuzzDate date = ConsumeFuzzDate(input);
     const std::size_t nActionBytes = std::min(input.ConsumeIntegralInRange<std::size_t>(0, kMostActionBytes),
         input.remaining_bytes());
     const std::string strText = input.ConsumeBytesAsString(input.remaining_bytes() - nActionBytes);
@@ -69,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     WriteWholeFile(date.strTextFile, strText);
     AgeFile(date.strTextFile, kTextAge);
 
-    CCheckingHost host;
-    CDayViewer viewer(host, [&date] { return date.nTime; });
-    host.Watch(viewer);
+    WatchedViewer watched(date.nTime);
+    CDayViewer& viewer = watched.viewer;
+    CCheckingHost& host = watched.host;
     const bool bStarted = viewer.Start();
     FUZZ_CHECK(bStarted == viewer.m_bLoaded);
     FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);
@@ -86,9 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         const std::string strIndex = ReadWholeFile(date.strIndexFile);
         FUZZ_CHECK(strIndex == EncodeIndexBytes(viewer.m_aDayOffsets));
 
-        CCheckingHost indexHost;
-        CDayViewer indexViewer(indexHost, [&date] { return date.nTime; });
-        indexHost.Watch(indexViewer);
+        WatchedViewer indexed(date.nTime);
+        CDayViewer& indexViewer = indexed.viewer;
+        const CCheckingHost& indexHost = indexed.host;
         FUZZ_CHECK(indexViewer.Start());
         FUZZ_CHECK(indexViewer.m_aDayOffsets == viewer.m_aDayOffsets);
         FUZZ_CHECK(ReadWholeFile(date.strIndexFile) == strIndex);

@@ -3,6 +3,7 @@
 #include "fuzz/FuzzCheck.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,15 +81,18 @@ void AgeFile(const std::string& strName, int nSeconds)
     FUZZ_CHECK(utimensat(AT_FDCWD, strName.c_str(), aTimes.data(), 0) == 0);
 }
 
-FuzzDate MakeFuzzDate(unsigned nYearPick, unsigned nYearDay)
+FuzzDate ConsumeFuzzDate(FuzzedDataProvider& input)
 {
+    const unsigned nYearPick = input.ConsumeIntegral<std::uint8_t>();
+    const unsigned nYearDay = input.ConsumeIntegral<std::uint16_t>();
     FuzzDate date;
     date.nYear = kYears[nYearPick % kYears.size()];
     const bool bLeap = (date.nYear % 4 == 0 && date.nYear % 100 != 0) || date.nYear % 400 == 0;
+    date.nDaysInYear = bLeap ? 366 : 365;
     std::tm local {};
     local.tm_year = date.nYear - 1900;
     local.tm_mon = 0;
-    local.tm_mday = 1 + static_cast<int>(nYearDay % (bLeap ? 366 : 365));
+    local.tm_mday = 1 + static_cast<int>(nYearDay % static_cast<unsigned>(date.nDaysInYear));
     local.tm_hour = 12;
     date.nTime = timegm(&local);
     const std::string strStem = YearStem(date.nYear);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -19,8 +21,10 @@ void AgeFile(const std::string& strName, int nSeconds);
 // and a day of that year, at noon UTC.
 struct FuzzDate {
     int nYear = 0;
+    int nDaysInYear = 0;
     std::time_t nTime = 0;
     std::string strTextFile;
     std::string strIndexFile;
 };
-FuzzDate MakeFuzzDate(unsigned nYearPick, unsigned nYearDay);
+// Taken from the end of the input, before anything else.
+FuzzDate ConsumeFuzzDate(FuzzedDataProvider& input);

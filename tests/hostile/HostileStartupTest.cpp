@@ -363,6 +363,8 @@ const HostileCase kCases[] = {
     // Bytes are shown as stored, and line ends of other systems read well.
     { "Utf8Text", [] { PutText(FirstDays(kUtf8Scripture, "")); }, true,
         { kTodayCaption, kUtf8Scripture, CommentOf(3) }, IndexAfter::Written },
+    { "Utf8TextWithByteOrderMark", [] { PutText("\xEF\xBB\xBF" + FirstDays(kUtf8Scripture, "")); }, true,
+        { kTodayCaption, kUtf8Scripture, CommentOf(3) }, IndexAfter::Written },
     { "Latin1Text", [] { PutText(FirstDays(kLatin1Scripture, "")); }, true,
         { kTodayCaption, kLatin1Scripture, CommentOf(3) }, IndexAfter::Written },
     { "LfOnlyLineEnds", [] { PutText(WellFormedText(kStyleFullPadded, "\n")); }, true, Today(), IndexAfter::Written },
@@ -384,6 +386,12 @@ const HostileCase kCases[] = {
             fs::create_directory(kIndex);
         },
         true, Today(), IndexAfter::Unchanged },
+    { "IndexIsAFifo",
+        [] {
+            PutText(WellFormedText());
+            MakeFifo(kIndex);
+        },
+        true, Today(), IndexAfter::TrueTable },
     { "IndexIsALinkToAnotherFile",
         [] {
             PutText(WellFormedText());
