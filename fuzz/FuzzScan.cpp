@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr std::size_t kMostActionBytes = 64;
@@ -63,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const FuzzDate date = ConsumeFuzzDate(input);
     const std::size_t nActionBytes = std::min(input.ConsumeIntegralInRange<std::size_t>(0, kMostActionBytes),
         input.remaining_bytes());
-    const std::string strText = input.ConsumeBytesAsString(input.remaining_bytes() - nActionBytes);
+    std::string strText = input.ConsumeBytesAsString(input.remaining_bytes() - nActionBytes);
 
     RemoveFile(date.strIndexFile);
     WriteWholeFile(date.strTextFile, strText);
@@ -103,5 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
 
     ExerciseViewer(viewer, host, input);
     FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);
+
+    // Input left over cuts the text short behind the viewer's back, as an
+    // editor saving a shorter file would; every day is shown again.
+    if (input.remaining_bytes() > 0) {
+        strText.resize(input.ConsumeIntegralInRange<std::size_t>(0, strText.size()));
+        FUZZ_CHECK(truncate(date.strTextFile.c_str(), static_cast<off_t>(strText.size())) == 0);
+        ExerciseViewer(viewer, host, input);
+        FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);
+    }
     return 0;
 }

@@ -51,8 +51,10 @@ def index_bytes(text, offsets):
 
 # Trailers, read from the end: year pick, day of year (two bytes), then the
 # target's own values.
-def scan_trailer(year_pick, year_day, actions=b""):
-    return actions + bytes([len(actions)]) + struct.pack(">H", year_day) + bytes([year_pick])
+def scan_trailer(year_pick, year_day, actions=b"", left_over=b""):
+    """Bytes left over after the actions cut the text short after start-up."""
+    after_text = left_over + actions
+    return after_text + bytes([len(after_text)]) + struct.pack(">H", year_day) + bytes([year_pick])
 
 
 def index_trailer(year_pick, year_day, shape, actions=b""):
@@ -84,6 +86,8 @@ def main():
     write("scan", "unix-line-ends", text + scan_trailer(1, 3))
     text, _ = year_text(8, 0, line_end="\r")
     write("scan", "cr-only", text + scan_trailer(4, 3))
+    text, _ = year_text(12, 0)
+    write("scan", "shrunk-after-start", text + scan_trailer(0, 6, buttons, struct.pack(">H", 700)))
     text, _ = year_text(5, 0)
     write("scan", "cut-heading", text + b"January 0" + scan_trailer(0, 4))
 
