@@ -29,5 +29,8 @@ QUORVEL_BUILD_PACKAGES=(
 )
 # What the end-to-end tests in a real X server use.
 QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool faketime imagemagick)
-# What the fuzz targets (clang with libFuzzer) and the valgrind run use.
-QUORVEL_CHECK_PACKAGES=(clang libclang-rt-dev valgrind)
+# What the fuzz targets (clang) and the valgrind run use. libFuzzer itself
+# comes with clang on some releases and in libclang-rt-dev on others (Debian
+# 12): scripts/fuzz.sh adds that one when clang cannot link a fuzz target.
+QUORVEL_CHECK_PACKAGES=(clang valgrind)
+QUORVEL_FUZZER_PACKAGES=(libclang-rt-dev)

@@ -15,6 +15,20 @@ fi
 source scripts/deps.sh
 quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_CHECK_PACKAGES[@]}"
 
+links_fuzzer() {
+  local probe
+  probe=$(mktemp -d)
+  printf '#include <cstddef>\n#include <cstdint>\nextern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }\n' >"$probe/probe.cpp"
+  clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1
+  local status=$?
+  rm -rf "$probe"
+  return $status
+}
+if ! links_fuzzer; then
+  quorvel_install_missing "${QUORVEL_FUZZER_PACKAGES[@]}"
+  links_fuzzer || { echo "fuzz.sh: clang++ cannot link libFuzzer targets" >&2; exit 1; }
+fi
+
 ROOT=$(pwd)
 BUILD_DIR=${QUORVEL_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
