@@ -42,12 +42,28 @@ public:
 
     // Steps of the start-up and of showing a day; public so that each can be
     // driven on its own.
+
+    // Reads the clock once and sets the date fields, both file names and the
+    // load error text in m_strComment.
     void PrepareToday();
+    // Fills the day table and the day list from a current and sound index
+    // file, or else by scanning the text and writing a new index. False when
+    // the text is missing, not a regular file, too large, or holds no day
+    // heading at all.
     bool LoadDays();
+    // The index file was made strictly later than the text's last write.
     bool IsIndexCurrent() const;
+    // Sets m_nDateStyle from January 2's heading near the start of the text;
+    // leaves it as it is when none is found.
     void DetectDateStyle();
+    // Records each day's heading, lists its label and sets the size, the
+    // entry count (at least 1) and today's day index. False when not a
+    // single day heading was found.
     bool ScanTextFile(std::FILE* pStream);
+    // Reads day m_nCurrentDay into m_strScripture and m_strComment, sets the
+    // caption and refreshes the panels; does nothing until loaded.
     void ShowEntry();
+    // Sets the caption "Quorvel for <weekday>, <date>" for that day index.
     void SetTitle(std::int32_t nDayIndex);
 
     std::int32_t m_nYear = 0;

@@ -68,6 +68,9 @@ int RunCommands(CDayViewer& viewer)
 {
     std::string strLine;
     while (std::getline(std::cin, strLine)) {
+        // Commands typed on another system may end in CR LF.
+        if (!strLine.empty() && strLine.back() == '\r')
+            strLine.pop_back();
         const std::string_view strCommand(strLine);
         if (strCommand.empty())
             continue;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,53 +151,57 @@ TEST_F(LoadedViewerTest, PickOnlyShows)
     EXPECT_EQ(m_host.m_aCalls, (Calls { "caption Quorvel for Friday, January 05", "refresh" }));
 }
 
-TEST(DayViewer, FailedStartLeavesTheErrorTextAndButtonsOnlyFocus)
-{
-    ScopedTimeZone zone("UTC0");
-    TempFolder folder;
-    RecordingHost host;
-    CDayViewer viewer(host, [] { return UtcTime(2000, 1, 1, 12); });
+// Start-ups in 2000, in a folder of their own.
+class StartUpTest : public testing::Test {
+protected:
+    bool StartOn(int nMonth, int nDay)
+    {
+        m_pViewer = std::make_unique<CDayViewer>(m_host, [nMonth, nDay] { return UtcTime(2000, nMonth, nDay, 12); });
+        return m_pViewer->Start();
+    }
 
-    EXPECT_FALSE(viewer.Start());
+    ScopedTimeZone m_zone { "UTC0" };
+    TempFolder m_folder;
+    RecordingHost m_host;
+    std::unique_ptr<CDayViewer> m_pViewer;
+};
+
+TEST_F(StartUpTest, FailedStartLeavesTheErrorTextAndButtonsOnlyFocus)
+{
+    EXPECT_FALSE(StartOn(1, 1));
+    CDayViewer& viewer = *m_pViewer;
     EXPECT_FALSE(viewer.m_bLoaded);
-    EXPECT_EQ(host.m_aCalls, Calls { "reset" });
+    EXPECT_EQ(m_host.m_aCalls, Calls { "reset" });
     EXPECT_EQ(viewer.m_strComment, LoadErrorText());
     EXPECT_EQ(viewer.m_strScripture, "");
 
-    host.Clear();
+    m_host.Clear();
     viewer.GoNext();
     viewer.GoToday();
     viewer.GoToListPosition(3);
-    EXPECT_EQ(host.m_aCalls, (Calls { "select 0", "focus", "select 0", "focus" }));
+    EXPECT_EQ(m_host.m_aCalls, (Calls { "select 0", "focus", "select 0", "focus" }));
     EXPECT_EQ(viewer.m_strComment, LoadErrorText());
 }
 
-TEST(DayViewer, StartShowsTodayAndFocusesTheList)
+TEST_F(StartUpTest, StartShowsTodayAndFocusesTheList)
 {
-    ScopedTimeZone zone("UTC0");
-    TempFolder folder;
     WriteFile("00.txt", MakeYearText(2000, kStyleFullPadded));
-    RecordingHost host;
-    CDayViewer viewer(host, [] { return UtcTime(2000, 1, 1, 12); });
-
-    EXPECT_TRUE(viewer.Start());
+    EXPECT_TRUE(StartOn(1, 1));
+    const CDayViewer& viewer = *m_pViewer;
     EXPECT_TRUE(viewer.m_bLoaded);
-    EXPECT_EQ(host.Requests(), (Calls { "reset", "select 0", "caption Quorvel for Saturday, January 01", "refresh", "focus" }));
-    EXPECT_EQ(host.m_aLabels.size(), 366u);
+    EXPECT_EQ(m_host.Requests(),
+        (Calls { "reset", "select 0", "caption Quorvel for Saturday, January 01", "refresh", "focus" }));
+    EXPECT_EQ(m_host.m_aLabels.size(), 366u);
     EXPECT_EQ(viewer.m_nCurrentDay, 1);
     EXPECT_EQ(viewer.m_strScripture, ScriptureOf(1));
     EXPECT_EQ(viewer.m_strComment, CommentOf(1));
 }
 
-TEST(DayViewer, StartAndTodayAgreeOnTheLastDayOfTheYear)
+TEST_F(StartUpTest, StartAndTodayAgreeOnTheLastDayOfTheYear)
 {
-    ScopedTimeZone zone("UTC0");
-    TempFolder folder;
     WriteFile("00.txt", MakeYearText(2000, kStyleFullPadded));
-    RecordingHost host;
-    CDayViewer viewer(host, [] { return UtcTime(2000, 12, 31, 12); });
-
-    ASSERT_TRUE(viewer.Start());
+    ASSERT_TRUE(StartOn(12, 31));
+    CDayViewer& viewer = *m_pViewer;
     EXPECT_EQ(viewer.m_nYearDay, 365);
     EXPECT_EQ(viewer.m_nCurrentDay, 366);
     viewer.GoNext();

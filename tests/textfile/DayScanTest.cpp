@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +78,71 @@ void Scan(const std::string& strText, std::int32_t nYear, DateStyle nStyle, Scan
     outcome.nEntryCount = viewer.m_nEntryCount;
     outcome.nFileSize = viewer.m_nFileSize;
     outcome.nCurrentDay = viewer.m_nCurrentDay;
+}
+
+// A stream over a string that counts what the reader takes from it.
+class CountingStream {
+public:
+    explicit CountingStream(std::string strText)
+        : m_strText(std::move(strText))
+    {
+        const cookie_io_functions_t functions { &CountingStream::Read, nullptr, &CountingStream::Seek, nullptr };
+        m_pFile = fopencookie(this, "rb", functions);
+    }
+    ~CountingStream() { std::fclose(m_pFile); }
+
+    std::FILE* File() const { return m_pFile; }
+
+    std::size_t m_nBytesRead = 0;
+    bool m_bSoughtBackAfterReading = false;
+
+private:
+    static ssize_t Read(void* pCookie, char* pBuffer, std::size_t nSize)
+    {
+        auto& self = *static_cast<CountingStream*>(pCookie);
+        const std::size_t nCount = std::min(nSize, self.m_strText.size() - std::min(self.m_nAt, self.m_strText.size()));
+        std::memcpy(pBuffer, self.m_strText.data() + self.m_nAt, nCount);
+        self.m_nAt += nCount;
+        self.m_nBytesRead += nCount;
+        return static_cast<ssize_t>(nCount);
+    }
+
+    static int Seek(void* pCookie, off64_t* pOffset, int nWhence)
+    {
+        auto& self = *static_cast<CountingStream*>(pCookie);
+        const auto nBase = nWhence == SEEK_SET ? 0 : nWhence == SEEK_CUR ? static_cast<off64_t>(self.m_nAt)
+                                                                          : static_cast<off64_t>(self.m_strText.size());
+        const std::size_t nTarget = static_cast<std::size_t>(nBase + *pOffset);
+        if (nTarget < self.m_nAt && self.m_nBytesRead > 0)
+            self.m_bSoughtBackAfterReading = true;
+        self.m_nAt = nTarget;
+        *pOffset = static_cast<off64_t>(nTarget);
+        return 0;
+    }
+
+    std::string m_strText;
+    std::size_t m_nAt = 0;
+    std::FILE* m_pFile = nullptr;
+};
+
+// However the scan ends, it reads the text from start to end once.
+TEST(DayScan, ReadsEachByteOnce)
+{
+    for (const std::int32_t nMissing : { 400, 200, 2 }) {
+        const BuiltText built = BuildYear(2001, 1, 365, [](std::int32_t nDay) { return nDay % 7 * 100; });
+        std::string strText = built.strText;
+        if (nMissing <= 365)
+            strText.replace(static_cast<std::size_t>(built.aHeadings[static_cast<std::size_t>(nMissing - 1)]), 1, "_");
+        CountingStream stream(strText);
+        RecordingHost host;
+        CDayViewer viewer(host);
+        viewer.m_nYear = 2001;
+        viewer.m_nDateStyle = 1;
+        ASSERT_TRUE(viewer.ScanTextFile(stream.File()));
+        EXPECT_EQ(host.m_aLabels.size(), static_cast<std::size_t>(std::min(nMissing - 1, 365)));
+        EXPECT_EQ(stream.m_nBytesRead, strText.size()) << "day " << nMissing << " missing";
+        EXPECT_FALSE(stream.m_bSoughtBackAfterReading) << "day " << nMissing << " missing";
+    }
 }
 
 struct WholeYearCase {
