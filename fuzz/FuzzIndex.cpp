@@ -60,12 +60,6 @@ std::string ShapeIndex(std::string strIndex, IndexShape nShape, std::int32_t nTe
 
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    EnterPrivateFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
     FuzzedDataProvider input(pData, nSize);

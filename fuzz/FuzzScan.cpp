@@ -53,12 +53,6 @@ void CheckScannedDays(const CDayViewer& viewer, const CCheckingHost& host, const
 
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    EnterPrivateFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
     FuzzedDataProvider input(pData, nSize);

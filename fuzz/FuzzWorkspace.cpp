@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -41,10 +42,8 @@ std::string YearStem(int nYear)
 
 }
 
-void EnterPrivateFolder()
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (!g_strFolder.empty())
-        return;
     std::string strTemplate = (std::filesystem::temp_directory_path() / "quorvel-fuzz-XXXXXX").string();
     FUZZ_CHECK(mkdtemp(strTemplate.data()) != nullptr);
     g_strFolder = strTemplate;
@@ -52,6 +51,7 @@ void EnterPrivateFolder()
     std::atexit(RemovePrivateFolder);
     setenv("TZ", "UTC", 1);
     tzset();
+    return 0;
 }
 
 void WriteWholeFile(const std::string& strName, std::string_view strBytes)

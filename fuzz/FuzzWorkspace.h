@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// The viewer works on bare names in the current folder, so every target runs
-// inside a private folder of its own, made once and removed at exit.
-void EnterPrivateFolder();
+// The viewer works on bare names in the current folder, so every target that
+// uses these runs inside a private folder of its own: libFuzzer's
+// initialisation hook, defined beside them, makes it and enters it, and it is
+// removed at exit. The time zone is UTC.
 
 void WriteWholeFile(const std::string& strName, std::string_view strBytes);
 std::string ReadWholeFile(const std::string& strName);
