@@ -46,8 +46,10 @@ const std::string kNextCaption = "Quorvel for Thursday, January 04";
 const std::string kWork = "work";
 const std::string kIndexInTree = kWork + "/" + kIndex;
 constexpr std::time_t kTextAge = 3600;
-// A regular file one byte larger than 32-bit offsets can describe.
-constexpr off_t kAboveLargestText = off_t { 1 } << 31;
+// The largest regular file that 32-bit offsets can describe, and one byte
+// more.
+constexpr off_t kLargestText = 2147483647;
+constexpr off_t kAboveLargestText = kLargestText + 1;
 constexpr uid_t kNobody = 65534;
 
 std::string WellFormedText(DateStyle nStyle = kStyleFullPadded, const std::string& strLineEnd = "\r\n")
@@ -338,6 +340,8 @@ const HostileCase kCases[] = {
     { "TextIsALinkToDevZero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(), IndexAfter::Absent },
     { "TextIsALinkToDevNull", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(), IndexAfter::Absent },
     { "SparseTextAbove2GiB", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(), IndexAfter::Absent },
+    // The whole year stands before the hole, so the scan ends before it.
+    { "SparseTextOfTheLargestSize", [] { MakeSparse(kText, kLargestText); }, true, Today(), IndexAfter::Written },
     { "SparseTextAbove2GiBWithCurrentIndex",
         [] {
             MakeSparse(kText, kAboveLargestText);
