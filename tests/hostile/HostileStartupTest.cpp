@@ -19,11 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include <fcntl.h>
@@ -331,125 +334,125 @@ std::string RandomBytes(std::size_t nCount)
 }
 
 const HostileCase kCases[] = {
-    { "WellFormedTextWithoutIndex", [] { PutText(WellFormedText()); }, true, Today(), IndexAfter::TrueTable },
-    { "WellFormedTextWithCurrentIndex", [] { PutTextAndIndex(TrueTable()); }, true, Today(), IndexAfter::Unchanged },
+    { "well_formed_text_without_index", [] { PutText(WellFormedText()); }, true, Today(), IndexAfter::TrueTable },
+    { "well_formed_text_with_current_index", [] { PutTextAndIndex(TrueTable()); }, true, Today(), IndexAfter::Unchanged },
 
     // The text file is not a readable yearly text.
-    { "TextIsAFolder", [] { fs::create_directory(kText); }, false, LoadError(), IndexAfter::Absent },
-    { "TextIsAFifo", [] { MakeFifo(kText); }, false, LoadError(), IndexAfter::Absent },
-    { "TextIsALinkToDevZero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(), IndexAfter::Absent },
-    { "TextIsALinkToDevNull", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(), IndexAfter::Absent },
-    { "SparseTextAbove2GiB", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(), IndexAfter::Absent },
+    { "text_is_a_folder", [] { fs::create_directory(kText); }, false, LoadError(), IndexAfter::Absent },
+    { "text_is_a_fifo", [] { MakeFifo(kText); }, false, LoadError(), IndexAfter::Absent },
+    { "text_is_a_link_to_dev_zero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(), IndexAfter::Absent },
+    { "text_is_a_link_to_dev_null", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(), IndexAfter::Absent },
+    { "sparse_text_above_2_gib", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(), IndexAfter::Absent },
     // The whole year stands before the hole, so the scan ends before it.
-    { "SparseTextOfTheLargestSize", [] { MakeSparse(kText, kLargestText); }, true, Today(), IndexAfter::Written },
-    { "SparseTextAbove2GiBWithCurrentIndex",
+    { "sparse_text_of_the_largest_size", [] { MakeSparse(kText, kLargestText); }, true, Today(), IndexAfter::Written },
+    { "sparse_text_above_2_gib_with_current_index",
         [] {
             MakeSparse(kText, kAboveLargestText);
             PutIndexTable(TrueTable());
         },
         false, LoadError(), IndexAfter::Unchanged },
-    { "EmptyText", [] { PutText(""); }, false, LoadError(), IndexAfter::Absent },
-    { "OnlyZeroBytes", [] { PutText(std::string(5000, '\0')); }, false, LoadError(), IndexAfter::Absent },
-    { "TextWithoutAnyHeading",
+    { "empty_text", [] { PutText(""); }, false, LoadError(), IndexAfter::Absent },
+    { "only_zero_bytes", [] { PutText(std::string(5000, '\0')); }, false, LoadError(), IndexAfter::Absent },
+    { "text_without_any_heading",
         [] { PutText(std::string(4000, 'x') + "\r\n\r\nJanuary\r\n\r\nJan 1st\r\n\r\n"); }, false, LoadError(),
         IndexAfter::Absent },
     // January 2 is headed "January 2", the others "January 01": the scan
     // looks for "January 1", which stands nowhere whole.
-    { "January2InAnotherStyle",
+    { "january_2_in_another_style",
         [] {
             std::string strText = WellFormedText();
             strText.replace(strText.find("January 02\r\n"), 10, "January 2");
             PutText(strText);
         },
         false, LoadError(), IndexAfter::Absent },
-    { "HeadingsInTheShortStyle", [] { PutText(WellFormedText(kStyleShort)); }, true, Today(), IndexAfter::Written },
+    { "headings_in_the_short_style", [] { PutText(WellFormedText(kStyleShort)); }, true, Today(), IndexAfter::Written },
 
     // Bytes are shown as stored, and line ends of other systems read well.
-    { "Utf8Text", [] { PutText(FirstDays(kUtf8Scripture, "")); }, true,
+    { "utf8_text", [] { PutText(FirstDays(kUtf8Scripture, "")); }, true,
         { kTodayCaption, kUtf8Scripture, CommentOf(3) }, IndexAfter::Written },
-    { "Utf8TextWithByteOrderMark", [] { PutText("\xEF\xBB\xBF" + FirstDays(kUtf8Scripture, "")); }, true,
+    { "utf8_text_with_byte_order_mark", [] { PutText("\xEF\xBB\xBF" + FirstDays(kUtf8Scripture, "")); }, true,
         { kTodayCaption, kUtf8Scripture, CommentOf(3) }, IndexAfter::Written },
-    { "Latin1Text", [] { PutText(FirstDays(kLatin1Scripture, "")); }, true,
+    { "latin1_text", [] { PutText(FirstDays(kLatin1Scripture, "")); }, true,
         { kTodayCaption, kLatin1Scripture, CommentOf(3) }, IndexAfter::Written },
-    { "LfOnlyLineEnds", [] { PutText(WellFormedText(kStyleFullPadded, "\n")); }, true, Today(), IndexAfter::Written },
-    { "CrOnlyLineEnds", [] { PutText(WellFormedText(kStyleFullPadded, "\r")); }, true, Today(), IndexAfter::Written },
+    { "lf_only_line_ends", [] { PutText(WellFormedText(kStyleFullPadded, "\n")); }, true, Today(), IndexAfter::Written },
+    { "cr_only_line_ends", [] { PutText(WellFormedText(kStyleFullPadded, "\r")); }, true, Today(), IndexAfter::Written },
 
     // The text ends early.
-    { "NextHeadingCutByTheEnd", [] { PutText(FirstDays(ScriptureOf(3), "January 0")); }, true, Today(),
+    { "next_heading_cut_by_the_end", [] { PutText(FirstDays(ScriptureOf(3), "January 0")); }, true, Today(),
         IndexAfter::Written },
-    { "TodaysHeadingCutByTheEnd",
+    { "todays_heading_cut_by_the_end",
         [] { PutText(MakeEntry("January 01", ScriptureOf(1), CommentOf(1)) + MakeEntry("January 02", ScriptureOf(2), CommentOf(2)) + "January 03"); },
         true, { kTodayCaption, "", "" }, IndexAfter::Written },
-    { "EntriesEndBeforeToday", [] { PutText(MakeYearText(kYear, kStyleFullPadded, 2)); }, true,
+    { "entries_end_before_today", [] { PutText(MakeYearText(kYear, kStyleFullPadded, 2)); }, true,
         { kTodayCaption, "", "" }, IndexAfter::Written },
 
     // The index is damaged, foreign or not a file: the scan runs instead.
-    { "IndexIsAFolder",
+    { "index_is_a_folder",
         [] {
             PutText(WellFormedText());
             fs::create_directory(kIndex);
         },
         true, Today(), IndexAfter::Unchanged },
-    { "IndexIsAFifo",
+    { "index_is_a_fifo",
         [] {
             PutText(WellFormedText());
             MakeFifo(kIndex);
         },
         true, Today(), IndexAfter::TrueTable },
-    { "IndexIsALinkToAnotherFile",
+    { "index_is_a_link_to_another_file",
         [] {
             PutText(WellFormedText());
             WriteFile("../other/precious.bin", RandomBytes(kIndexFileSize));
             fs::create_symlink("../other/precious.bin", kIndex);
         },
         true, Today(), IndexAfter::TrueTable },
-    { "IndexIsALinkToDevZero",
+    { "index_is_a_link_to_dev_zero",
         [] {
             PutText(WellFormedText());
             fs::create_symlink("/dev/zero", kIndex);
         },
         true, Today(), IndexAfter::TrueTable },
-    { "IndexShorterThan1480Bytes",
+    { "index_shorter_than_1480_bytes",
         [] {
             PutText(WellFormedText());
             PutIndexBytes(IndexBytesOf(TrueTable()).substr(0, kIndexFileSize - 2));
         },
         true, Today(), IndexAfter::TrueTable },
-    { "IndexLongerThan1480Bytes",
+    { "index_longer_than_1480_bytes",
         [] {
             PutText(WellFormedText());
             PutIndexBytes(IndexBytesOf(TrueTable()) + "tail");
         },
         true, Today(), IndexAfter::TrueTable },
-    { "IndexOfRandomBytes",
+    { "index_of_random_bytes",
         [] {
             PutText(WellFormedText());
             PutIndexBytes(RandomBytes(kIndexFileSize));
         },
         true, Today(), IndexAfter::TrueTable },
-    { "IndexEntryCount0", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 0)); }, true, Today(), IndexAfter::TrueTable },
-    { "IndexEntryCountMinus1", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, -1)); }, true, Today(),
+    { "index_entry_count_0", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 0)); }, true, Today(), IndexAfter::TrueTable },
+    { "index_entry_count_minus_1", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, -1)); }, true, Today(),
         IndexAfter::TrueTable },
-    { "IndexEntryCount400", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 400)); }, true, Today(),
+    { "index_entry_count_400", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 400)); }, true, Today(),
         IndexAfter::TrueTable },
-    { "IndexOffsetPastTheEnd",
+    { "index_offset_past_the_end",
         [] { PutTextAndIndex(WithSlot(365, static_cast<std::int32_t>(WellFormedText().size()))); }, true, Today(),
         IndexAfter::TrueTable },
-    { "IndexOffsetNegative", [] { PutTextAndIndex(WithSlot(1, -1)); }, true, Today(), IndexAfter::TrueTable },
-    { "IndexOffsetsDecreasing",
+    { "index_offset_negative", [] { PutTextAndIndex(WithSlot(1, -1)); }, true, Today(), IndexAfter::TrueTable },
+    { "index_offsets_decreasing",
         [] {
             DayOffsetTable aTable = TrueTable();
             std::swap(aTable[3], aTable[4]);
             PutTextAndIndex(aTable);
         },
         true, Today(), IndexAfter::TrueTable },
-    { "IndexOfAnotherTextOfAnotherSize", [] { PutTextAndIndex(TrueTable(MakeYearText(kYear, kStyleFullPadded, 200))); },
+    { "index_of_another_text_of_another_size", [] { PutTextAndIndex(TrueTable(MakeYearText(kYear, kStyleFullPadded, 200))); },
         true, Today(), IndexAfter::TrueTable },
 
     // Nothing can be written: the entries still show.
-    { "FolderCannotBeWritten", [] { PutText(WellFormedText()); }, true, Today(), IndexAfter::Absent,
+    { "folder_cannot_be_written", [] { PutText(WellFormedText()); }, true, Today(), IndexAfter::Absent,
         Folder::ReadOnly },
-    { "FolderCannotBeWrittenWithStaleIndex", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 0)); }, true, Today(),
+    { "folder_cannot_be_written_with_stale_index", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 0)); }, true, Today(),
         IndexAfter::Unchanged, Folder::ReadOnly },
 };
 
@@ -497,30 +500,30 @@ std::string Uppercased(std::string strText)
 }
 
 const ChangeCase kChanges[] = {
-    { "Deleted", [] { fs::remove(kText); }, { kNextCaption, "", LoadErrorText() } },
-    { "TruncatedToNothing", [] { Check(truncate(kText.c_str(), 0) == 0, "truncate"); }, { kNextCaption, "", "" } },
-    { "TruncatedInsideTheNextScripture",
+    { "deleted", [] { fs::remove(kText); }, { kNextCaption, "", LoadErrorText() } },
+    { "truncated_to_nothing", [] { Check(truncate(kText.c_str(), 0) == 0, "truncate"); }, { kNextCaption, "", "" } },
+    { "truncated_inside_the_next_scripture",
         [] { Check(truncate(kText.c_str(), Day4Scripture() + 9) == 0, "truncate"); },
         { kNextCaption, "Scripture", "" } },
-    { "ReplacedByAnotherText",
+    { "replaced_by_another_text",
         [] {
             PutText(Uppercased(WellFormedText()), "../other/replacement.txt");
             fs::rename("../other/replacement.txt", kText);
         },
         { kNextCaption, Uppercased(ScriptureOf(4)), Uppercased(CommentOf(4)) } },
-    { "ReplacedByAFolder",
+    { "replaced_by_a_folder",
         [] {
             fs::remove(kText);
             fs::create_directory(kText);
         },
         { kNextCaption, "", LoadErrorText() } },
-    { "ReplacedByAFifo",
+    { "replaced_by_a_fifo",
         [] {
             fs::remove(kText);
             MakeFifo(kText);
         },
         { kNextCaption, "", LoadErrorText() } },
-    { "ReplacedByALinkToDevZero",
+    { "replaced_by_a_link_to_dev_zero",
         [] {
             fs::remove(kText);
             fs::create_symlink("/dev/zero", kText);
