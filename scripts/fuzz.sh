@@ -30,7 +30,8 @@ if ! links_fuzzer; then
 fi
 
 ROOT=$(pwd)
-BUILD_DIR=${QUORVEL_FUZZ_BUILD_DIR:-build-fuzz}
+# Absolute, since the targets move into a private folder of their own.
+BUILD_DIR=$(realpath -m "${QUORVEL_FUZZ_BUILD_DIR:-build-fuzz}")
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVEL_WERROR=ON -DQUORVEL_FUZZ=ON -DQUORVEL_WITH_QT=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
@@ -45,14 +46,13 @@ TARGETS=(entry_text scan index)
 declare -A EXECUTIONS FINDINGS
 total_findings=0
 for target in "${TARGETS[@]}"; do
-  # Absolute paths: the targets move into a private folder of their own.
-  run="$ROOT/$BUILD_DIR/runs/$target"
+  run="$BUILD_DIR/runs/$target"
   mkdir -p "$run/corpus" "$run/artifacts"
   rm -f "$run/artifacts"/*
   # The grown corpus is kept between local runs; the seeds come first.
   (
     cd "$run"
-    TMPDIR="$SCRATCH" timeout $((SECONDS_EACH * 2 + 60)) "$ROOT/$BUILD_DIR/fuzz/fuzz_$target" \
+    TMPDIR="$SCRATCH" timeout $((SECONDS_EACH * 2 + 60)) "$BUILD_DIR/fuzz/fuzz_$target" \
       -max_total_time="$SECONDS_EACH" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$run/artifacts/" -print_final_stats=1 \
       "$run/corpus" "$ROOT/fuzz/corpus/$target" >log.txt 2>&1
