@@ -342,6 +342,8 @@ const HostileCase kCases[] = {
     { "text_is_a_fifo", [] { MakeFifo(kText); }, false, LoadError(), IndexAfter::Absent },
     { "text_is_a_link_to_dev_zero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(), IndexAfter::Absent },
     { "text_is_a_link_to_dev_null", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(), IndexAfter::Absent },
+    { "text_is_a_dangling_link", [] { fs::create_symlink("../other/missing.txt", kText); }, false, LoadError(),
+        IndexAfter::Absent },
     { "sparse_text_above_2_gib", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(), IndexAfter::Absent },
     // The whole year stands before the hole, so the scan ends before it.
     { "sparse_text_of_the_largest_size", [] { MakeSparse(kText, kLargestText); }, true, Today(), IndexAfter::Written },
@@ -404,6 +406,13 @@ const HostileCase kCases[] = {
             PutText(WellFormedText());
             WriteFile("../other/precious.bin", RandomBytes(kIndexFileSize));
             fs::create_symlink("../other/precious.bin", kIndex);
+        },
+        true, Today(), IndexAfter::TrueTable },
+    // Writing through the link would make a file beside the work folder.
+    { "index_is_a_dangling_link",
+        [] {
+            PutText(WellFormedText());
+            fs::create_symlink("../other/missing.qvi", kIndex);
         },
         true, Today(), IndexAfter::TrueTable },
     { "index_is_a_link_to_dev_zero",
