@@ -34,3 +34,5 @@ QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool faketime imagemagick)
 # 12): scripts/fuzz.sh adds that one when clang cannot link a fuzz target.
 QUORVEL_CHECK_PACKAGES=(clang valgrind)
 QUORVEL_FUZZER_PACKAGES=(libclang-rt-dev)
+# What scripts/check-package.sh uses to build and check the Debian package.
+QUORVEL_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)

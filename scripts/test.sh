@@ -11,6 +11,8 @@ JOBS=$(nproc)
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
+# The install tree and the Debian package (installed into the system in CI).
+bash scripts/check-package.sh
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.

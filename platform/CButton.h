@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/CWnd.h"
+
+// A button of a dialog. Attached to an owner-drawn button (BS_OWNERDRAW),
+// it also reaches the vertical scroll offset the layer keeps for such
+// controls: the owner reports how tall its content is, the user moves the
+// offset with the mouse wheel or the thin bar, and the owner paints shifted
+// by it. The scroll calls do nothing on other buttons.
+class CButton : public CWnd {
+ public:
+  // The bar shows while nContentHeight exceeds nViewHeight (both in pixels);
+  // the offset is kept within 0 and their difference.
+  void SetScrollContent(int nContentHeight, int nViewHeight);
+  int GetScrollOffset() const;
+  void SetScrollOffset(int nOffset);
+  // One notch of the mouse wheel scrolls three lines of this height.
+  void SetScrollLineHeight(int nPixels);
+  BOOL IsScrollBarVisible() const;
+  // The bar covers this many pixels at the right edge of the client area.
+  static int GetScrollBarWidth();
+};

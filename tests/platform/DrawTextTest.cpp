@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "platform/CFont.h"
+#include "platform/Constants.h"
+#include "platform/DrawRecorder.h"
+#include "platform/Testing.h"
+
+#include "tests/platform/RowName.h"
+
+namespace {
+
+using platform::DrawRecord;
+
+constexpr int kImageSize = 400;
+
+// DrawText into an image with the 10-point sans font; the rectangle is as
+// wide as widthText, so that where lines break follows from the font's own
+// widths.
+struct DrawTextRow {
+  const char* name;
+  const char* text;
+  const char* widthText;
+  UINT nFormat;
+  std::vector<std::string> expectedLines;
+  std::vector<int> expectedUnderline = {};  // positions in the first line
+};
+
+class DrawTextTest : public ::testing::TestWithParam<DrawTextRow> {};
+
+TEST_P(DrawTextTest, BreaksAndPrefixesAsDrawTextDoes) {
+  const DrawTextRow& row = GetParam();
+  QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
+  platform::CImageDC dc(image);
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
+  dc.SelectObject(&font);
+  const SIZE width = dc.GetTextExtent(row.widthText, -1);
+  CRect rect(10, 10, 10 + width.cx, kImageSize);
+
+  platform::CDrawRecorder recorder;
+  const int height = dc.DrawText(row.text, -1, rect, row.nFormat);
+
+  std::vector<std::string> lines;
+  for (const DrawRecord& record : recorder.RecordsOf(DrawRecord::Kind::Text)) {
+    lines.push_back(record.text.toStdString());
+  }
+  EXPECT_EQ(lines, row.expectedLines);
+  EXPECT_EQ(height, width.cy * static_cast<int>(row.expectedLines.size()));
+  const auto records = recorder.RecordsOf(DrawRecord::Kind::Text);
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.front().underlined, row.expectedUnderline);
+  for (size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(records[i].rect.top, rect.top + width.cy * static_cast<int>(i)) << "line " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DrawTextTest,
+    ::testing::Values(
+        DrawTextRow{"fits_on_one_line", "alpha beta", "alpha beta gamma", DT_WORDBREAK, {"alpha beta"}},
+        DrawTextRow{"breaks_at_word_gap", "alpha beta gamma", "alpha beta", DT_WORDBREAK, {"alpha beta", "gamma"}},
+        DrawTextRow{"gap_at_break_is_dropped", "alpha    beta", "alpha  ", DT_WORDBREAK, {"alpha", "beta"}},
+        DrawTextRow{"lf_breaks", "one\ntwo", "one two three", DT_WORDBREAK, {"one", "two"}},
+        DrawTextRow{"cr_breaks", "one\rtwo", "one two three", DT_WORDBREAK, {"one", "two"}},
+        DrawTextRow{"crlf_is_one_break", "one\r\ntwo", "one two three", DT_WORDBREAK, {"one", "two"}},
+        DrawTextRow{"lfcr_is_two_breaks", "one\n\rtwo", "one two three", DT_WORDBREAK, {"one", "", "two"}},
+        DrawTextRow{"two_lf_leave_an_empty_line", "one\n\ntwo", "one two three", DT_WORDBREAK,
+                    {"one", "", "two"}},
+        DrawTextRow{"break_at_end_adds_no_line", "one\r\n", "one two three", DT_WORDBREAK, {"one"}},
+        DrawTextRow{"breaks_honoured_without_wordbreak", "one two\nthree", "one", 0, {"one two", "three"}},
+        DrawTextRow{"word_longer_than_line_is_split", "aaaaaaaaaa", "aaaaa", DT_WORDBREAK, {"aaaaa", "aaaaa"}},
+        DrawTextRow{"long_word_after_short_one", "a bbbbbbbbbb", "bbbbb", DT_WORDBREAK, {"a", "bbbbb", "bbbbb"}},
+        DrawTextRow{"prefix_underlines_next", "&File", "File menu", DT_WORDBREAK, {"File"}, {0}},
+        DrawTextRow{"prefix_inside_word", "Sa&ve", "Save menu", DT_WORDBREAK, {"Save"}, {2}},
+        DrawTextRow{"double_ampersand_is_one", "A && B", "A & B menu", DT_WORDBREAK, {"A & B"}},
+        DrawTextRow{"noprefix_draws_ampersands", "&File && B", "&File && B menu", DT_WORDBREAK | DT_NOPREFIX,
+                    {"&File && B"}}),
+    test::RowName());
+
+class DrawTextPlacementTest : public ::testing::Test {
+ protected:
+  QImage m_image{kImageSize, kImageSize, QImage::Format_RGB32};
+  CFont m_font;
+  void SetUp() override {
+    m_image.fill(Qt::white);
+    ASSERT_TRUE(m_font.CreatePointFont(100, "Arial"));
+  }
+};
+
+TEST_F(DrawTextPlacementTest, CentreFlagCentresEachLine) {
+  platform::CImageDC dc(m_image);
+  dc.SelectObject(&m_font);
+  platform::CDrawRecorder recorder;
+  CRect rect(20, 0, 220, 100);
+  dc.DrawText("a rather long first line\nshort", -1, rect, DT_WORDBREAK | DT_CENTER);
+  for (const DrawRecord& record : recorder.RecordsOf(DrawRecord::Kind::Text)) {
+    const int leftGap = record.rect.left - rect.left;
+    const int rightGap = rect.right - record.rect.right;
+    EXPECT_LE(std::abs(leftGap - rightGap), 1) << record.text.toStdString();
+  }
+}
+
+TEST_F(DrawTextPlacementTest, TextIsClippedToTheRectangle) {
+  platform::CImageDC dc(m_image);
+  dc.SelectObject(&m_font);
+  dc.SetBkMode(TRANSPARENT);
+  platform::CDrawRecorder recorder;
+  const SIZE line = dc.GetTextExtent("Wg", -1);
+  // Room for two and a half lines of five.
+  CRect rect(50, 50, 150, 50 + line.cy * 5 / 2);
+  dc.DrawText("WWWW\nWWWW\nWWWW\nWWWW\nWWWW", -1, rect, DT_WORDBREAK);
+  EXPECT_EQ(recorder.RecordsOf(DrawRecord::Kind::Text).size(), 3u) << "lines wholly below are not drawn";
+  int darkOutside = 0;
+  int darkInside = 0;
+  for (int y = 0; y < kImageSize; ++y) {
+    for (int x = 0; x < kImageSize; ++x) {
+      if (qGray(m_image.pixel(x, y)) >= 128) continue;
+      const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+      ++(inside ? darkInside : darkOutside);
+    }
+  }
+  EXPECT_GT(darkInside, 0);
+  EXPECT_EQ(darkOutside, 0);
+}
+
+TEST_F(DrawTextPlacementTest, EmptyTextDrawsNothingAndHasNoHeight) {
+  platform::CImageDC dc(m_image);
+  platform::CDrawRecorder recorder;
+  CRect rect(0, 0, 100, 100);
+  EXPECT_EQ(dc.DrawText("", -1, rect, DT_WORDBREAK | DT_CENTER), 0);
+  EXPECT_TRUE(recorder.Records().empty());
+}
+
+TEST_F(DrawTextPlacementTest, CalcRectMeasuresWithoutDrawing) {
+  platform::CImageDC dc(m_image);
+  dc.SelectObject(&m_font);
+  platform::CDrawRecorder recorder;
+  const SIZE line = dc.GetTextExtent("x", -1);
+  CRect rect(0, 0, 1000, 0);
+  const int height = dc.DrawText("one\ntwo\nthree", -1, rect, DT_WORDBREAK | DT_CALCRECT);
+  EXPECT_EQ(height, 3 * line.cy);
+  EXPECT_EQ(rect.bottom, 3 * line.cy);
+  EXPECT_TRUE(recorder.Records().empty());
+}
+
+TEST_F(DrawTextPlacementTest, UnderlineIsDrawnBelowThePrefixedCharacter) {
+  platform::CImageDC dc(m_image);
+  dc.SelectObject(&m_font);
+  CRect plainRect(10, 10, 200, 40);
+  CRect prefixRect(10, 60, 200, 90);
+  dc.DrawText("File", -1, plainRect, 0);
+  dc.DrawText("&File", -1, prefixRect, 0);
+  int differing = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 10; x < 200; ++x) {
+      if (m_image.pixel(x, 10 + y) != m_image.pixel(x, 60 + y)) ++differing;
+    }
+  }
+  EXPECT_GT(differing, 0) << "the prefixed F is underlined";
+  EXPECT_LT(differing, 30) << "and nothing else changes";
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/demo/DemoOptions.h"
+
+#include <string>
+
+struct DemoWriteResult {
+    enum class Outcome {
+        Written,
+        LeftExisting,
+        Failed,
+    };
+
+    Outcome outcome { Outcome::Failed };
+    std::string path;
+    std::string error;
+};
+
+// Writes the demo year that options describe into options.dir (made when it
+// is missing). Without options.force an existing file is never touched; with
+// it, the new text replaces the old one only once it is written whole.
+DemoWriteResult WriteDemoYear(DemoOptions const& options);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/demo/DemoOptions.h"
+
+#include <string>
+
+// The pieces of a demo yearly text: one entry a day from January 1, each a
+// date line, the scripture and the comment, with a blank line after each.
+
+bool IsLeapYear(int year);
+int DaysInYear(int year);
+int DaysInMonth(int month, int year);
+
+// The viewer's name for a year's file: "00" for 2000, "26" for 2026, and
+// from 2100 on the year less 2000 ("100").
+std::string YearStem(int year);
+
+// "January 01", "January 1", "Jan 01" or "Jan 1" for styles 0 to 3.
+std::string DateLabel(int month, int day, int style);
+
+// The entries of options.days days (at most the whole year), without the
+// trailing filler. The same options always give the same bytes.
+std::string DemoEntries(DemoOptions const& options);
+
+// A block of the placeholder sentences, one paragraph each with a blank line
+// between, repeated to make filler text after the last entry.
+std::string FillerBlock(std::string const& lineEnd);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/CTextPanel.h"
+
+// Control 1005: the day's comment, or the load error text, left-aligned.
+class CCommentPanel : public CTextPanel {
+ public:
+  CCommentPanel() : CTextPanel(PanelComment) {}
+};

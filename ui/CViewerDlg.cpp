@@ -1,0 +1,196 @@
+#include "ui/CViewerDlg.h"
+
+#include <ctime>
+#include <utility>
+
+#include "core/CoreStrings.h"
+#include "platform/CDC.h"
+#include "platform/CFont.h"
+#include "platform/CGdiObject.h"
+#include "platform/CMenu.h"
+#include "platform/CPaintDC.h"
+#include "platform/Constants.h"
+#include "platform/Resources.h"
+#include "platform/SystemMetrics.h"
+#include "ui/CAboutDlg.h"
+#include "ui/res/ResourceIds.h"
+
+namespace {
+
+constexpr int kPanelPointTenths = 100;
+// The text stands this many border widths in from the panel's edges.
+constexpr int kMarginBordersX = 5;
+constexpr int kMarginBordersY = 3;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// The panels draw the file's text as it stands: an "&" is an "&", not a
+// mnemonic prefix.
+constexpr UINT kCommentFormat = DT_WORDBREAK | DT_NOPREFIX;
+constexpr UINT kScriptureFormat = DT_WORDBREAK | DT_CENTER | DT_NOPREFIX;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CViewerDlg, CDialog)
+  ON_WM_SYSCOMMAND()
+  ON_WM_PAINT()
+  ON_WM_QUERYDRAGICON()
+  ON_CBN_SELCHANGE(IDC_DATE_SELECTOR, &CViewerDlg::OnDateSelected)
+  ON_BN_CLICKED(IDC_NEXT_DAY, &CViewerDlg::OnNextDay)
+  ON_BN_CLICKED(IDC_PREVIOUS_DAY, &CViewerDlg::OnPreviousDay)
+  ON_BN_CLICKED(IDC_TODAY, &CViewerDlg::OnToday)
+END_MESSAGE_MAP()
+
+CViewerDlg::CViewerDlg(CWnd* pParent) : CViewerDlg(pParent, [] { return std::time(nullptr); }) {}
+
+CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock)
+    : CDialog(IDD_QUORVEL_DIALOG, pParent), m_viewer(*this, std::move(clock)) {
+  m_hIcon = LoadIcon(IDR_MAINFRAME);
+}
+
+void CViewerDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+BOOL CViewerDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+
+  if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+    const std::string strAboutMenu = LoadString(IDS_ABOUTBOX);
+    if (!strAboutMenu.empty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu.c_str());
+    }
+  }
+
+  SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+
+  m_commentPanel.SubclassDlgItem(IDC_COMMENT, this);
+  m_commentPanel.m_bRectCached = FALSE;
+  m_scripturePanel.SubclassDlgItem(IDC_SCRIPTURE, this);
+  m_scripturePanel.m_bRectCached = FALSE;
+  m_creditStrip.SubclassDlgItem(IDC_CREDIT, this);
+  m_creditStrip.FitToLine();
+
+  // FALSE: the viewer has put the focus in the date selector.
+  return m_viewer.Start() ? FALSE : TRUE;
+}
+
+CWnd* CViewerDlg::DateSelector() const { return GetDlgItem(IDC_DATE_SELECTOR); }
+
+void CViewerDlg::ResetDayList() { DateSelector()->SendMessage(CB_RESETCONTENT); }
+
+void CViewerDlg::InsertDayLabel(int nPosition, const std::string& strLabel) {
+  DateSelector()->SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nPosition),
+                              reinterpret_cast<LPARAM>(strLabel.c_str()));
+}
+
+void CViewerDlg::SelectDayListPosition(int nPosition) {
+  DateSelector()->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nPosition));
+}
+
+void CViewerDlg::FocusDayList() { DateSelector()->SetFocus(); }
+
+void CViewerDlg::SetCaption(const std::string& strText) { SetWindowText(strText); }
+
+void CViewerDlg::RefreshPanels() {
+  UpdateData(FALSE);
+  // Another day starts at its top.
+  m_commentPanel.SetScrollOffset(0);
+  m_scripturePanel.SetScrollOffset(0);
+  m_commentPanel.InvalidateRect(nullptr, TRUE);
+  m_scripturePanel.InvalidateRect(nullptr, TRUE);
+  m_creditStrip.InvalidateRect(nullptr, TRUE);
+}
+
+void CViewerDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
+  if ((nID & SC_MASK) == IDM_ABOUTBOX) {
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+    return;
+  }
+  Default();
+}
+
+void CViewerDlg::OnPaint() {
+  if (!IsIconic()) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+  const int cxIcon = GetSystemMetrics(SM_CXICON);
+  const int cyIcon = GetSystemMetrics(SM_CYICON);
+  CRect rect;
+  GetClientRect(rect);
+  const int x = (rect.Width() - cxIcon + 1) / 2;
+  const int y = (rect.Height() - cyIcon + 1) / 2;
+  dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CViewerDlg::OnQueryDragIcon() { return m_hIcon; }
+
+void CViewerDlg::OnDateSelected() {
+  const LRESULT nPosition = DateSelector()->SendMessage(CB_GETCURSEL);
+  // A change that leaves no selection names no day.
+  if (nPosition == CB_ERR) return;
+  m_viewer.GoToListPosition(static_cast<int>(nPosition));
+}
+
+void CViewerDlg::OnNextDay() { m_viewer.GoNext(); }
+
+void CViewerDlg::OnPreviousDay() { m_viewer.GoPrevious(); }
+
+void CViewerDlg::OnToday() { m_viewer.GoToday(); }
+
+CTextPanel& CViewerDlg::PanelOf(PanelKind kind) {
+  if (kind == PanelScripture) return m_scripturePanel;
+  return m_commentPanel;
+}
+
+void CViewerDlg::PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind) {
+  if (pDC == nullptr) return;
+  CFont font;
+  font.CreatePointFont(kPanelPointTenths, kind == PanelComment ? "Arial" : "Arial Bold");
+
+  const int nBorder = GetSystemMetrics(SM_CXBORDER);
+  CRect rcText = rcPanel;
+  rcText.DeflateRect(kMarginBordersX * nBorder, kMarginBordersY * nBorder);
+
+  CGdiObject* pOldBrush = pDC->SelectStockObject(WHITE_BRUSH);
+  pDC->SelectStockObject(NULL_PEN);
+  CFont* pOldFont = pDC->SelectObject(&font);
+  const COLORREF crOldBk = pDC->SetBkColor(kWhite);
+  pDC->FillRect(rcPanel, pOldBrush);
+
+  const std::string& strText = kind == PanelComment ? m_viewer.m_strComment : m_viewer.m_strScripture;
+  DrawScrolledText(pDC, PanelOf(kind), strText, rcText, kind == PanelComment ? kCommentFormat : kScriptureFormat);
+
+  pDC->SelectObject(pOldFont);
+  pDC->SetBkColor(crOldBk);
+  font.DeleteObject();
+}
+
+// A text taller than its panel scrolls: measure it, tell the panel how tall
+// it is (a thin bar then takes the right edge), and draw it shifted by the
+// panel's offset, clipped to the text rectangle.
+void CViewerDlg::DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText,
+                                  UINT nFormat) {
+  if (strText.empty()) {
+    panel.SetScrollContent(0, rcText.Height());
+    return;
+  }
+  CRect rcMeasure = rcText;
+  int nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
+  if (nContentHeight > rcText.Height()) {
+    rcText.right -= CButton::GetScrollBarWidth();
+    rcMeasure = rcText;
+    nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
+  }
+  panel.SetScrollLineHeight(pDC->GetTextExtent("X", 1).cy);
+  panel.SetScrollContent(nContentHeight, rcText.Height());
+
+  pDC->IntersectClipRect(rcText);
+  CRect rcDraw = rcText;
+  rcDraw.OffsetRect(0, -panel.GetScrollOffset());
+  rcDraw.bottom = rcDraw.top + nContentHeight;
+  pDC->DrawText(strText, rcDraw, nFormat);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The numbers by which the viewer's dialogs, controls, icon and menu item
+// are addressed. The string numbers live with the texts in core/CoreStrings.h.
+
+// Dialog templates.
+inline constexpr unsigned IDD_ABOUTBOX = 100;
+inline constexpr unsigned IDD_QUORVEL_DIALOG = 102;
+
+// The program icon, 32 x 32 in 16 colours.
+inline constexpr unsigned IDR_MAINFRAME = 128;
+
+// Controls of the main dialog. Exit is the standard IDOK.
+inline constexpr int IDC_PREVIOUS_DAY = 3;
+inline constexpr int IDC_NEXT_DAY = 1000;
+inline constexpr int IDC_TODAY = 1001;
+inline constexpr int IDC_DATE_SELECTOR = 1004;
+inline constexpr int IDC_COMMENT = 1005;
+inline constexpr int IDC_SCRIPTURE = 1006;
+inline constexpr int IDC_CREDIT = 1007;
+
+// The About item of the system menu; the system keeps the low four bits.
+inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
