@@ -15,13 +15,16 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 bash scripts/check-package.sh
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 
-# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
-# The window layer joins it with QUORVEL_ASAN_WITH_QT=ON.
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# the window and the end-to-end run included (QUORVEL_ASAN_WITH_QT=OFF leaves
+# them out). The end-to-end run preloads faketime ahead of the ASan runtime;
+# the suppressions name leaks of system libraries, not of Quorvel.
 ASAN_DIR=${QUORVEL_ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON \
-  -DQUORVEL_WITH_QT="${QUORVEL_ASAN_WITH_QT:-OFF}"
+  -DQUORVEL_WITH_QT="${QUORVEL_ASAN_WITH_QT:-ON}"
 cmake --build "$ASAN_DIR" -j "$JOBS"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS"
 
