@@ -81,11 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     WriteWholeFile(date.strIndexFile, strIndex);
 
     WatchedViewer watched(date.nTime);
+    const bool bStarted = watched.StartUp(date.strTextFile, strText);
     CDayViewer& viewer = watched.viewer;
     CCheckingHost& host = watched.host;
-    const bool bStarted = viewer.Start();
-    FUZZ_CHECK(bStarted == viewer.m_bLoaded);
-    FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);
     if (bStarted) {
         // Either the index was taken as it stands, or the scan replaced it
         // with what it found: the file on disk always holds the table used.

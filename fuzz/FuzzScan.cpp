@@ -66,11 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     AgeFile(date.strTextFile, kTextAge);
 
     WatchedViewer watched(date.nTime);
+    const bool bStarted = watched.StartUp(date.strTextFile, strText);
     CDayViewer& viewer = watched.viewer;
     CCheckingHost& host = watched.host;
-    const bool bStarted = viewer.Start();
-    FUZZ_CHECK(bStarted == viewer.m_bLoaded);
-    FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);
 
     if (!bStarted) {
         // No heading found: the error text stays and no index is left.
@@ -83,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         FUZZ_CHECK(strIndex == EncodeIndexBytes(viewer.m_aDayOffsets));
 
         WatchedViewer indexed(date.nTime);
+        FUZZ_CHECK(indexed.StartUp(date.strTextFile, strText));
         CDayViewer& indexViewer = indexed.viewer;
         const CCheckingHost& indexHost = indexed.host;
-        FUZZ_CHECK(indexViewer.Start());
         FUZZ_CHECK(indexViewer.m_aDayOffsets == viewer.m_aDayOffsets);
         FUZZ_CHECK(ReadWholeFile(date.strIndexFile) == strIndex);
         for (int nPosition = 0; nPosition < viewer.m_nEntryCount; ++nPosition) {

@@ -3,6 +3,7 @@
 #include "core/CDayViewer.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzWorkspace.h"
 
 #include <climits>
 
@@ -14,6 +15,14 @@ constexpr int kLowestPick = -(1 << 20);
 
 enum class Action { Today, Next, Previous, Pick };
 
+}
+
+bool WatchedViewer::StartUp(const std::string& strTextFile, const std::string& strText)
+{
+    const bool bStarted = viewer.Start();
+    FUZZ_CHECK(bStarted == viewer.m_bLoaded);
+    FUZZ_CHECK(ReadWholeFile(strTextFile) == strText);
+    return bStarted;
 }
 
 void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider& input)

@@ -6,6 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <ctime>
+#include <string>
 
 // A viewer whose requests a checking host watches, its clock fixed.
 struct WatchedViewer {
@@ -14,6 +15,10 @@ struct WatchedViewer {
     {
         host.Watch(viewer);
     }
+
+    // Runs the start-up on the text file that holds strText, which must keep
+    // its bytes; true when the day table was loaded.
+    bool StartUp(const std::string& strTextFile, const std::string& strText);
 
     CCheckingHost host;
     CDayViewer viewer;
