@@ -42,11 +42,16 @@ constexpr std::string_view kSectionParagraph =
 
 }
 
-std::string CoreString(int nId)
+std::string_view CoreStringView(int nId)
 {
     if (nId < IDS_ABOUTBOX || nId > IDS_LAST)
         return {};
-    return std::string(kTable[static_cast<std::size_t>(nId - IDS_ABOUTBOX)]);
+    return kTable[static_cast<std::size_t>(nId - IDS_ABOUTBOX)];
+}
+
+std::string CoreString(int nId)
+{
+    return std::string(CoreStringView(nId));
 }
 
 std::string LoadErrorText()

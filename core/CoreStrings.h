@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The string table: texts looked up by number. The window layer takes the
 // About item from here too, so that the whole table lives in one place.
@@ -15,6 +16,8 @@ inline constexpr int IDS_LAST = 121;
 
 // The text of that number, or an empty string when the table has none.
 std::string CoreString(int nId);
+// The same text, without a copy: the table lives as long as the program.
+std::string_view CoreStringView(int nId);
 
 // What the comment panel shows when the yearly text cannot be read: text
 // 102 and two fixed paragraphs that describe the expected layout.

@@ -14,12 +14,12 @@
 namespace {
 
 // The bytes of the entry window, up to the first zero byte among them.
-std::string ReadEntryText(std::FILE* pFile, std::int32_t nStart, std::int64_t nLength)
+std::string ReadEntryText(const DataDescriptor& file, std::int32_t nStart, std::int64_t nLength)
 {
-    std::string strText(static_cast<std::size_t>(nLength), '\0');
-    if (nLength == 0 || fseeko(pFile, nStart, SEEK_SET) != 0)
+    if (nLength == 0)
         return {};
-    strText.resize(std::fread(strText.data(), 1, strText.size(), pFile));
+    std::string strText(static_cast<std::size_t>(nLength), '\0');
+    strText.resize(ReadDataAt(file, strText.data(), strText.size(), nStart));
     const std::size_t nZero = strText.find('\0');
     if (nZero != std::string::npos)
         strText.resize(nZero);
@@ -39,13 +39,13 @@ void CDayViewer::ShowEntry()
     // A day the table does not record (past the text's last entry, or from a
     // list longer than the entries) shows empty texts under its own title.
     if (nDayIndex >= 1 && nDayIndex <= m_nEntryCount && nDayIndex <= kLastDaySlot) {
-        if (const DataFilePtr pText = OpenDataFile(m_strTextFile)) {
+        if (const DataDescriptor text = OpenDataDescriptor(m_strTextFile)) {
             const std::int32_t nStart = m_aDayOffsets[static_cast<std::size_t>(nDayIndex)];
             const std::int64_t nEnd = nDayIndex == m_nEntryCount
                 ? std::int64_t { m_nFileSize }
                 : std::int64_t { m_aDayOffsets[static_cast<std::size_t>(nDayIndex) + 1] } + std::int64_t { kEntryOverlap };
             const std::int64_t nLength = std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit);
-            std::string strText = nStart < 0 ? std::string() : ReadEntryText(pText.get(), nStart, nLength);
+            std::string strText = nStart < 0 ? std::string() : ReadEntryText(text, nStart, nLength);
             ExpandUnixLineEnds(strText);
             NormalizeEntryText(strText);
             SplitEntry(strText, m_strScripture, m_strComment);

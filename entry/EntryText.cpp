@@ -1,5 +1,8 @@
 #include "entry/EntryText.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 constexpr char kCR = '\r';
@@ -36,33 +39,42 @@ void NormalizeEntryText(std::string& strText)
     while (nAt < strText.size() && IsLineEnd(strText[nAt]))
         ++nAt;
 
-    std::string strResult;
-    strResult.reserve(strText.size() - nAt);
+    // The result is never longer than what is left: it is written straight
+    // into a buffer of that size, a run of bytes up to the next CR at a time.
     const std::size_t nSize = strText.size();
-    for (; nAt < nSize; ++nAt) {
-        const char ch = strText[nAt];
+    std::string strResult(nSize - nAt, '\0');
+    char* pOut = strResult.data();
+    while (nAt < nSize) {
+        const std::size_t nCR = std::min(strText.find(kCR, nAt), nSize);
+        pOut = std::copy(strText.data() + nAt, strText.data() + nCR, pOut);
+        nAt = nCR;
+        if (nAt == nSize)
+            break;
         // A single CR LF only wraps a section: it becomes one blank. One that
         // belongs to a run of line ends is a section break and stays.
-        const bool bPair = ch == kCR && nAt + 1 < nSize && strText[nAt + 1] == kLF;
+        const bool bPair = nAt + 1 < nSize && strText[nAt + 1] == kLF;
         if (bPair) {
             const bool bNextIsCR = nAt + 2 < nSize && strText[nAt + 2] == kCR;
             const bool bPreviousIsLF = nAt > 0 && strText[nAt - 1] == kLF;
             if (!bNextIsCR && !bPreviousIsLF) {
-                strResult += ' ';
-                ++nAt;
+                *pOut++ = ' ';
+                nAt += 2;
                 continue;
             }
         }
-        strResult += ch;
+        *pOut++ = kCR;
+        ++nAt;
     }
+    strResult.resize(static_cast<std::size_t>(pOut - strResult.data()));
     strText = std::move(strResult);
 }
 
 void SplitEntry(const std::string& strText, std::string& strScripture, std::string& strComment)
 {
+    // The nearer of the next CR and the next LF: two searches for one byte
+    // each are far quicker than one for either of a set.
     const auto LineEnd = [&strText](std::size_t nFrom) {
-        const std::size_t nAt = strText.find_first_of("\r\n", nFrom);
-        return nAt == std::string::npos ? strText.size() : nAt;
+        return std::min({ strText.find(kCR, nFrom), strText.find(kLF, nFrom), strText.size() });
     };
     const std::size_t nScriptureEnd = LineEnd(0);
     strScripture = strText.substr(0, nScriptureEnd);

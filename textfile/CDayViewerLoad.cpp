@@ -16,6 +16,20 @@
 #include <array>
 #include <sys/types.h>
 
+namespace {
+
+constexpr std::int32_t kMonthsInYear = 12;
+
+// Whether the index file was made after the text was last written, in whole
+// seconds: an index of the same second may predate the text's last change.
+bool IsIndexNewer(const std::string& strIndexFile, const FileStatus& text)
+{
+    const auto index = QueryFileStatus(strIndexFile);
+    return index && index->nCreated > text.nModified;
+}
+
+}
+
 void CDayViewer::DetectDateStyle()
 {
     const DataFilePtr pFile = OpenDataFile(m_strTextFile);
@@ -52,10 +66,7 @@ bool CDayViewer::ScanTextFile(std::FILE* pStream)
 bool CDayViewer::IsIndexCurrent() const
 {
     const auto text = QueryFileStatus(m_strTextFile);
-    if (!text)
-        return false;
-    const auto index = QueryFileStatus(m_strIndexFile);
-    return index && index->nCreated > text->nModified;
+    return text && IsIndexNewer(m_strIndexFile, *text);
 }
 
 bool CDayViewer::LoadDays()
@@ -68,16 +79,17 @@ bool CDayViewer::LoadDays()
         return false;
 
     DayOffsetTable aStored {};
-    if (IsIndexCurrent() && ReadIndexFile(m_strIndexFile, aStored)
+    // The text's status, taken once, serves both the check and the age test.
+    if (IsIndexNewer(m_strIndexFile, *text) && ReadIndexFile(m_strIndexFile, aStored)
         && IsIndexUsable(aStored, text->nSize, nDaysInYear)) {
         m_aDayOffsets = aStored;
         m_nFileSize = m_aDayOffsets[kTextSizeSlot];
         m_nEntryCount = m_aDayOffsets[kEntryCountSlot];
-        for (std::int32_t nPosition = 0; nPosition < nDaysInYear; ++nPosition) {
-            std::int32_t nMonth = 0;
-            std::int32_t nDay = 0;
-            MonthDayFromDayOfYear(nPosition + 1, nMonth, nDay, m_nYear);
-            m_host.InsertDayLabel(nPosition, FormatDateLabel(nMonth, nDay, kStyleFullPadded));
+        // Month by month: every start on the index path lists the whole year.
+        int nPosition = 0;
+        for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
+            for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, m_nYear); ++nDay)
+                m_host.InsertDayLabel(nPosition++, FormatDateLabel(nMonth, nDay, kStyleFullPadded));
         }
         m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
         return true;

@@ -2,34 +2,81 @@
 
 #include "textfile/FileStatus.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
-DataFilePtr OpenDataFile(const std::string& strPath)
+DataDescriptor::~DataDescriptor()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+DataDescriptor::DataDescriptor(DataDescriptor&& other) noexcept
+    : m_fd(other.Release())
+{
+}
+
+DataDescriptor& DataDescriptor::operator=(DataDescriptor&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = other.Release();
+    }
+    return *this;
+}
+
+int DataDescriptor::Release()
+{
+    return std::exchange(m_fd, -1);
+}
+
+DataDescriptor OpenDataDescriptor(const std::string& strPath)
 {
     // Non-blocking, so that opening a FIFO returns at once; the descriptor is
     // checked before anything is read from it.
-    const int fd = open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
+    DataDescriptor file(open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file)
+        return file;
     struct stat info {};
     FileStatus status;
-    if (fstat(fd, &info) == 0) {
+    if (fstat(file.Get(), &info) == 0) {
         status.bRegular = S_ISREG(info.st_mode);
         status.nSize = static_cast<std::int64_t>(info.st_size);
     }
-    if (!IsReadableDataFile(status)) {
-        close(fd);
+    if (!IsReadableDataFile(status))
+        return {};
+    // Reads block again as usual; a read-only descriptor has no other status
+    // flag to keep.
+    fcntl(file.Get(), F_SETFL, 0);
+    return file;
+}
+
+DataFilePtr OpenDataFile(const std::string& strPath)
+{
+    DataDescriptor file = OpenDataDescriptor(strPath);
+    if (!file)
         return nullptr;
-    }
-    const int nFlags = fcntl(fd, F_GETFL);
-    if (nFlags >= 0)
-        fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK);
-    std::FILE* pFile = fdopen(fd, "rb");
-    if (!pFile) {
-        close(fd);
+    std::FILE* pFile = fdopen(file.Get(), "rb");
+    if (!pFile)
         return nullptr;
-    }
+    file.Release();
     return DataFilePtr(pFile);
+}
+
+std::size_t ReadDataAt(const DataDescriptor& file, char* pBuffer, std::size_t nLength, std::int64_t nOffset)
+{
+    std::size_t nRead = 0;
+    while (nRead < nLength) {
+        const ssize_t nResult = pread(file.Get(), pBuffer + nRead, nLength - nRead, static_cast<off_t>(nOffset + nRead));
+        if (nResult < 0 && errno == EINTR)
+            continue;
+        if (nResult <= 0)
+            break;
+        nRead += static_cast<std::size_t>(nResult);
+    }
+    return nRead;
 }

@@ -54,11 +54,13 @@ bool WriteAll(int fd, const IndexBytes& aBytes)
 
 bool ReadIndexFile(const std::string& strPath, DayOffsetTable& aTable)
 {
-    const DataFilePtr pFile = OpenDataFile(strPath);
-    if (!pFile)
+    // One read of the whole file, without a stream: every start-up on the
+    // index path does it.
+    const DataDescriptor file = OpenDataDescriptor(strPath);
+    if (!file)
         return false;
     IndexBytes aBytes {};
-    if (std::fread(aBytes.data(), 1, aBytes.size(), pFile.get()) != aBytes.size())
+    if (ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
         return false;
     DecodeTable(aBytes, aTable);
     return true;
@@ -78,7 +80,11 @@ bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable)
     const mode_t nMask = umask(0);
     umask(nMask);
     fchmod(fd, 0666 & ~nMask);
-    const bool bWritten = WriteAll(fd, aBytes) && fsync(fd) == 0;
+    // No fsync: the rename comes only after the whole table is written, so
+    // a crash of the viewer never leaves a partial index, and a file torn by
+    // a power cut fails the checks of the next start-up and is rescanned.
+    // Flushing to the disk would cost more than reading the whole year.
+    const bool bWritten = WriteAll(fd, aBytes);
     const bool bClosed = close(fd) == 0;
     if (!bWritten || !bClosed || std::rename(strTemporary.c_str(), strPath.c_str()) != 0) {
         unlink(strTemporary.c_str());

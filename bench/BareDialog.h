@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QWidget;
+
+// The floor of the viewer's window: a plain Qt dialog with the same controls
+// in the same places (four buttons, the frame, the date selector holding a
+// year of labels, and three panels that paint only their background), and
+// nothing else.
+class BareDialog : public QDialog {
+public:
+    BareDialog();
+
+    // The panels draw these texts with Qt's own word wrap, in the viewer's
+    // fonts: white panels, the scripture bold and centred. Without texts
+    // they paint only their background.
+    void SetPanelTexts(const QString& strScripture, const QString& strComment);
+
+    QWidget* ScripturePanel() const;
+    QWidget* CommentPanel() const;
+
+private:
+    class Panel;
+    Panel* m_pScripture = nullptr;
+    Panel* m_pComment = nullptr;
+};

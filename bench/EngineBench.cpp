@@ -1,0 +1,327 @@
+// The engine's jobs against their floors: the scan from a cold folder, the
+// start-up on the index path and showing one entry, each beside the least
+// that the same file work costs, and the scan of growing texts.
+
+#include "bench/BenchFolder.h"
+#include "bench/DemoText.h"
+#include "bench/FloorTable.h"
+#include "bench/HeapCounter.h"
+
+#include "core/CDayViewer.h"
+#include "core/Calendar.h"
+#include "core/CViewerHost.h"
+#include "core/DateLabel.h"
+#include "entry/EntryText.h"
+#include "textfile/DataFile.h"
+#include "textfile/DayScan.h"
+#include "textfile/IndexFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kYear = 2026;
+constexpr int kMonth = 7;
+constexpr int kDay = 2;
+constexpr int kNoon = 12;
+constexpr int kShownDay = 183;
+constexpr std::int32_t kMonthsInYear = 12;
+constexpr int kRepetitions = 5;
+constexpr std::int64_t kMegabyte = 1024 * 1024;
+constexpr std::int64_t kSmallText = kMegabyte / 2;
+constexpr std::int64_t kMediumText = 5 * kMegabyte;
+constexpr std::int64_t kLargeText = 50 * kMegabyte;
+constexpr double kScanMemoryAllowance = 64 * 1024;
+
+const char* const kTextFile = "26.txt";
+const char* const kIndexFile = "26.qvi";
+
+// A host that keeps what a date selector and a caption would hold.
+class StoringHost final : public CViewerHost {
+public:
+    StoringHost() { m_aLabels.reserve(366); }
+
+    void ResetDayList() override { m_aLabels.clear(); }
+    void InsertDayLabel(int nPosition, const std::string& strLabel) override
+    {
+        m_aLabels.insert(m_aLabels.begin() + std::min<std::size_t>(nPosition, m_aLabels.size()), strLabel);
+    }
+    void SelectDayListPosition(int nPosition) override { m_nSelected = nPosition; }
+    void FocusDayList() override { }
+    void SetCaption(const std::string& strText) override { m_strCaption = strText; }
+    void RefreshPanels() override { ++m_nRefreshes; }
+
+    std::vector<std::string> m_aLabels;
+    std::string m_strCaption;
+    int m_nSelected = -1;
+    int m_nRefreshes = 0;
+};
+
+std::time_t StartDate()
+{
+    std::tm local {};
+    local.tm_year = kYear - 1900;
+    local.tm_mon = kMonth - 1;
+    local.tm_mday = kDay;
+    local.tm_hour = kNoon;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+// A viewer of the fixed start date, with its host.
+struct ViewerRun {
+    StoringHost host;
+    CDayViewer viewer { host, [] { return StartDate(); } };
+
+    ViewerRun() { viewer.PrepareToday(); }
+
+    bool Load()
+    {
+        host.ResetDayList();
+        return viewer.LoadDays();
+    }
+};
+
+// The floor of the scan: every byte of the file read once, in reads of the
+// scan's buffer size, through the same buffered stream.
+void ReadSequentially(const char* pszPath)
+{
+    std::FILE* pFile = std::fopen(pszPath, "rb");
+    if (!pFile)
+        return;
+    std::array<char, kScanBufferSize> aBuffer;
+    while (std::fread(aBuffer.data(), 1, aBuffer.size(), pFile) == aBuffer.size())
+        benchmark::DoNotOptimize(aBuffer.data());
+    std::fclose(pFile);
+}
+
+// The floor of reading a stretch of a file: open, seek, read, close.
+void ReadStretch(const char* pszPath, off_t nStart, std::size_t nLength)
+{
+    static std::array<char, kIndexFileSize + kEntryReadLimit> aBuffer;
+    const int fd = open(pszPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (nStart == 0 || lseek(fd, nStart, SEEK_SET) == nStart)
+        benchmark::DoNotOptimize(read(fd, aBuffer.data(), std::min(nLength, aBuffer.size())));
+    close(fd);
+}
+
+void ScanColdFolder(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    bool bLoaded = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        unlink(kIndexFile);
+        state.ResumeTiming();
+        bLoaded = run.Load() && bLoaded;
+    }
+    if (!bLoaded || run.viewer.m_nEntryCount != 365 || access(kIndexFile, F_OK) != 0)
+        state.SkipWithError("the scan did not record the whole year and write its index");
+}
+
+// The same job without the index write: detection, then the scan of the
+// opened text.
+void DetectAndScan(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    std::int32_t nFound = 0;
+    for (auto _ : state) {
+        run.host.ResetDayList();
+        run.viewer.DetectDateStyle();
+        const DataFilePtr pText = OpenDataFile(kTextFile);
+        run.viewer.ScanTextFile(pText.get());
+        nFound = run.viewer.m_nEntryCount;
+    }
+    if (nFound != 365)
+        state.SkipWithError("the scan did not record the whole year");
+}
+
+// Every floor names its file as the viewer does, relative to the working
+// folder, so that both walk the same path.
+void ReadWholeText(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    for (auto _ : state)
+        ReadSequentially(kTextFile);
+}
+
+void StartOnIndex(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    if (!run.Load() || !run.viewer.IsIndexCurrent()) {
+        state.SkipWithError("no current index to start from");
+        return;
+    }
+    bool bLoaded = true;
+    for (auto _ : state)
+        bLoaded = run.Load() && bLoaded;
+    if (!bLoaded || run.host.m_aLabels.size() != 365)
+        state.SkipWithError("the index path did not list the year");
+}
+
+// What the index path does besides its file work: a label for every day of
+// the year, handed to the host.
+void ListYearLabels(benchmark::State& state)
+{
+    StoringHost host;
+    for (auto _ : state) {
+        host.ResetDayList();
+        int nPosition = 0;
+        for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
+            for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, kYear); ++nDay)
+                host.InsertDayLabel(nPosition++, FormatDateLabel(nMonth, nDay, kStyleFullPadded));
+        }
+    }
+}
+
+void ReadIndexBytes(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    for (auto _ : state)
+        ReadStretch(kIndexFile, 0, kIndexFileSize);
+}
+
+// The stretch of the text that showing a day reads.
+struct EntryStretch {
+    off_t nStart = 0;
+    std::size_t nLength = 0;
+};
+
+EntryStretch StretchOf(const CDayViewer& viewer, int nDayIndex)
+{
+    const auto nStart = viewer.m_aDayOffsets[static_cast<std::size_t>(nDayIndex)];
+    const auto nEnd = viewer.m_aDayOffsets[static_cast<std::size_t>(nDayIndex) + 1] + std::int64_t { kEntryOverlap };
+    return { nStart, static_cast<std::size_t>(std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit)) };
+}
+
+// Loads the text's days, or marks the benchmark as failed.
+bool LoadOrSkip(ViewerRun& run, benchmark::State& state)
+{
+    if (run.Load())
+        return true;
+    state.SkipWithError("the text did not load");
+    return false;
+}
+
+void ShowOneEntry(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    if (!LoadOrSkip(run, state))
+        return;
+    run.viewer.m_bLoaded = true;
+    run.viewer.m_nCurrentDay = kShownDay;
+    for (auto _ : state)
+        run.viewer.ShowEntry();
+    if (run.viewer.m_strScripture.empty() || run.viewer.m_strComment.empty())
+        state.SkipWithError("the day showed no texts");
+}
+
+void ReadEntryBytes(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    ViewerRun run;
+    if (!LoadOrSkip(run, state))
+        return;
+    const EntryStretch stretch = StretchOf(run.viewer, kShownDay);
+    for (auto _ : state)
+        ReadStretch(kTextFile, stretch.nStart, stretch.nLength);
+}
+
+// The heap that a cold-folder scan of the text adds at its peak.
+std::size_t ScanPeakHeap(const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    unlink(kIndexFile);
+    ViewerRun run;
+    return PeakHeapBytesOf([&run] { run.Load(); });
+}
+
+std::string SizeName(std::int64_t nBytes)
+{
+    return nBytes < kMegabyte ? "0.5 MB" : std::to_string(nBytes / kMegabyte) + " MB";
+}
+
+void Register(const std::string& strName, void (*pJob)(benchmark::State&, const DemoText&), const DemoText& text)
+{
+    benchmark::RegisterBenchmark(strName.c_str(), pJob, text)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(false);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    bool bHeader = true;
+    if (!FloorTable::ParseArguments(argc, argv, bHeader))
+        return 2;
+
+    const BenchFolder scratch;
+    const DemoText year = WriteDemoText(scratch.Subfolder("year"), kYear, kTextFile, {});
+    const std::array<std::int64_t, 3> aTargets { kSmallText, kMediumText, kLargeText };
+    std::vector<DemoText> aSized;
+    for (const std::int64_t nTarget : aTargets)
+        aSized.push_back(WriteDemoText(scratch.Subfolder(SizeName(nTarget)), kYear, kTextFile, LongEntryArguments(nTarget)));
+
+    FloorTable table;
+    Register("scan: full year, cold folder", ScanColdFolder, year);
+    Register("floor: read the year", ReadWholeText, year);
+    table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder", "floor: read the year", 2.0);
+    Register("scan: full year, no index write", DetectAndScan, year);
+    table.AddTimed("  the same without the index write", "scan: full year, no index write", "floor: read the year",
+        2.0);
+
+    Register("start-up: index path", StartOnIndex, year);
+    Register("floor: read 1480 bytes", ReadIndexBytes, year);
+    table.AddTimed("start-up on the index path", "start-up: index path", "floor: read 1480 bytes", 2.0);
+    benchmark::RegisterBenchmark("start-up: labels alone", ListYearLabels)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions);
+    table.AddTimed("  its 365 labels alone", "start-up: labels alone", "floor: read 1480 bytes", 2.0);
+
+    Register("entry: show one day", ShowOneEntry, year);
+    Register("floor: read the entry", ReadEntryBytes, year);
+    table.AddTimed("showing one entry", "entry: show one day", "floor: read the entry", 2.0);
+
+    for (std::size_t nText = 0; nText < aSized.size(); ++nText) {
+        const std::string strSize = SizeName(aTargets[nText]);
+        Register("scan: " + strSize, ScanColdFolder, aSized[nText]);
+        Register("floor: read " + strSize, ReadWholeText, aSized[nText]);
+        table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize, "floor: read " + strSize, 2.0);
+        Register("scan alone: " + strSize, DetectAndScan, aSized[nText]);
+    }
+    // The growth of the scan itself: the index write costs the same at
+    // every size.
+    const DemoText& small = aSized.front();
+    for (std::size_t nText = 1; nText < aSized.size(); ++nText) {
+        const std::string strSize = SizeName(aTargets[nText]);
+        table.AddGrowth("scan time, 0.5 MB to " + strSize, "scan alone: " + strSize, aSized[nText].nSize,
+            "scan alone: " + SizeName(aTargets.front()), small.nSize, 1.1);
+    }
+
+    table.AddBytesDifference("scan heap peak, 50 MB vs 0.5 MB", static_cast<double>(ScanPeakHeap(aSized.back())),
+        static_cast<double>(ScanPeakHeap(small)), kScanMemoryAllowance);
+
+    std::string strSizes = "Texts: year " + std::to_string(year.nSize);
+    for (const DemoText& text : aSized)
+        strSizes += ", " + std::to_string(text.nSize);
+    table.AddLogNote(strSizes + " bytes");
+    return table.RunAndPrint("bench-engine.log", bHeader, std::cout);
+}

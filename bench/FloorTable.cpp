@@ -1,0 +1,183 @@
+#include "bench/FloorTable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string_view>
+
+namespace {
+
+constexpr double kKilobyte = 1024.0;
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+std::string Format(const char* pszFormat, double nValue)
+{
+    char szText[64];
+    std::snprintf(szText, sizeof szText, pszFormat, nValue);
+    return szText;
+}
+
+std::string FormatSeconds(double nSeconds)
+{
+    if (nSeconds < 0)
+        return "missing";
+    if (nSeconds < 1e-3)
+        return Format("%.2f us", nSeconds * 1e6);
+    if (nSeconds < 1.0)
+        return Format("%.3f ms", nSeconds * 1e3);
+    return Format("%.3f s", nSeconds);
+}
+
+std::string FormatBytes(double nBytes)
+{
+    if (nBytes < kMegabyte)
+        return Format("%.1f KB", nBytes / kKilobyte);
+    return Format("%.2f MB", nBytes / kMegabyte);
+}
+
+std::string Pad(const std::string& strText, std::size_t nWidth)
+{
+    return strText.size() >= nWidth ? strText : strText + std::string(nWidth - strText.size(), ' ');
+}
+
+}
+
+FloorTable::Collector::Collector(FloorTable& table, std::ostream& log)
+    : ConsoleReporter(OO_Tabular)
+    , m_table(table)
+{
+    SetOutputStream(&log);
+    SetErrorStream(&log);
+}
+
+void FloorTable::Collector::ReportRuns(const std::vector<Run>& aRuns)
+{
+    for (const Run& run : aRuns) {
+        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+            continue;
+        const double nSeconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        auto [it, bNew] = m_table.m_mapBestSeconds.emplace(run.run_name.function_name, nSeconds);
+        if (!bNew)
+            it->second = std::min(it->second, nSeconds);
+    }
+    ConsoleReporter::ReportRuns(aRuns);
+}
+
+void FloorTable::AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, double nGoal)
+{
+    m_aRows.push_back({ Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), 0, 0, nGoal });
+}
+
+void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::int64_t nMeasuredSize,
+    std::string strBase, std::int64_t nBaseSize, double nGoal)
+{
+    m_aRows.push_back({ Kind::Growth, std::move(strFigure), std::move(strMeasured), std::move(strBase),
+        static_cast<double>(nMeasuredSize), static_cast<double>(nBaseSize), nGoal });
+}
+
+void FloorTable::AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal)
+{
+    m_aRows.push_back({ Kind::BytesRatio, std::move(strFigure), {}, {}, nMeasured, nFloor, nGoal });
+}
+
+void FloorTable::AddBytesDifference(std::string strFigure, double nMeasured, double nFloor, double nAllowed)
+{
+    m_aRows.push_back({ Kind::BytesDifference, std::move(strFigure), {}, {}, nMeasured, nFloor, nAllowed });
+}
+
+double FloorTable::BestSeconds(const std::string& strBenchmark) const
+{
+    const auto it = m_mapBestSeconds.find(strBenchmark);
+    return it == m_mapBestSeconds.end() ? -1.0 : it->second;
+}
+
+bool FloorTable::ParseArguments(int& argc, char** argv, bool& bHeader)
+{
+    const auto pEnd = std::remove_if(argv + 1, argv + argc, [](const char* pszArgument) {
+        return std::string_view(pszArgument) == "--no-header";
+    });
+    bHeader = pEnd == argv + argc;
+    argc = static_cast<int>(pEnd - argv);
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
+
+void FloorTable::AddLogNote(std::string strNote)
+{
+    m_aLogNotes.push_back(std::move(strNote));
+}
+
+int FloorTable::RunAndPrint(const std::string& strLogPath, bool bHeader, std::ostream& out)
+{
+    std::ofstream log(strLogPath);
+    for (const std::string& strNote : m_aLogNotes)
+        log << strNote << "\n";
+    Collector collector(*this, log);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    return Print(out, bHeader) ? 0 : 1;
+}
+
+bool FloorTable::Print(std::ostream& out, bool bHeader) const
+{
+    constexpr std::size_t kFigureWidth = 46;
+    constexpr std::size_t kValueWidth = 14;
+    constexpr std::size_t kRatioWidth = 10;
+    constexpr std::size_t kGoalWidth = 16;
+
+    if (bHeader)
+        out << Pad("figure", kFigureWidth) << Pad("measured", kValueWidth) << Pad("floor", kValueWidth)
+        << Pad("ratio", kRatioWidth) << Pad("goal", kGoalWidth) << "met\n";
+    bool bAllMet = true;
+    for (const Row& row : m_aRows) {
+        std::string strMeasured;
+        std::string strFloor;
+        std::string strRatio;
+        std::string strGoal;
+        bool bMet = false;
+        switch (row.kind) {
+        case Kind::Timed: {
+            const double nMeasured = BestSeconds(row.strMeasured);
+            const double nFloor = BestSeconds(row.strFloor);
+            strMeasured = FormatSeconds(nMeasured);
+            strFloor = FormatSeconds(nFloor);
+            const bool bKnown = nMeasured > 0 && nFloor > 0;
+            strRatio = bKnown ? Format("%.2f", nMeasured / nFloor) : "-";
+            strGoal = Format("<= %.1f", row.nGoal);
+            bMet = bKnown && nMeasured / nFloor <= row.nGoal;
+            break;
+        }
+        case Kind::Growth: {
+            const double nMeasured = BestSeconds(row.strMeasured);
+            const double nBase = BestSeconds(row.strFloor);
+            const bool bKnown = nMeasured > 0 && nBase > 0;
+            // The time's growth against the size's growth.
+            strMeasured = bKnown ? Format("x %.1f time", nMeasured / nBase) : "missing";
+            strFloor = Format("x %.1f size", row.nMeasured / row.nFloor);
+            const double nRatio = bKnown ? (nMeasured / nBase) / (row.nMeasured / row.nFloor) : 0;
+            strRatio = bKnown ? Format("%.2f", nRatio) : "-";
+            strGoal = Format("<= %.1f linear", row.nGoal);
+            bMet = bKnown && nRatio <= row.nGoal;
+            break;
+        }
+        case Kind::BytesRatio:
+            strMeasured = FormatBytes(row.nMeasured);
+            strFloor = FormatBytes(row.nFloor);
+            strRatio = row.nFloor > 0 ? Format("%.2f", row.nMeasured / row.nFloor) : "-";
+            strGoal = Format("<= %.1f", row.nGoal);
+            bMet = row.nFloor > 0 && row.nMeasured / row.nFloor <= row.nGoal;
+            break;
+        case Kind::BytesDifference:
+            strMeasured = FormatBytes(row.nMeasured);
+            strFloor = FormatBytes(row.nFloor);
+            strRatio = Format("%+.1f KB", (row.nMeasured - row.nFloor) / kKilobyte);
+            strGoal = "within " + Format("%.0f KB", row.nGoal / kKilobyte);
+            bMet = row.nMeasured - row.nFloor <= row.nGoal && row.nFloor - row.nMeasured <= row.nGoal;
+            break;
+        }
+        bAllMet = bAllMet && bMet;
+        out << Pad(row.strFigure, kFigureWidth) << Pad(strMeasured, kValueWidth) << Pad(strFloor, kValueWidth)
+            << Pad(strRatio, kRatioWidth) << Pad(strGoal, kGoalWidth) << (bMet ? "yes" : "NO") << "\n";
+    }
+    return bAllMet;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The benchmarks' one table: each figure beside the floor of the same job,
+// their ratio and the goal for it. Timed rows take the fastest repetition of
+// each benchmark of the run, so that a figure and its floor are compared
+// under the same conditions on a busy machine.
+class FloorTable {
+public:
+    // Collects each benchmark's repetitions, and passes everything on to a
+    // console reporter writing to the given stream.
+    class Collector : public benchmark::ConsoleReporter {
+    public:
+        Collector(FloorTable& table, std::ostream& log);
+        void ReportRuns(const std::vector<Run>& aRuns) override;
+
+    private:
+        FloorTable& m_table;
+    };
+
+    // figure: the time of the benchmark measured against that of floor.
+    void AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, double nGoal);
+    // figure: how the time of measured grows against that of base, compared
+    // with how nMeasuredSize grows against nBaseSize; 1 is linear.
+    void AddGrowth(std::string strFigure, std::string strMeasured, std::int64_t nMeasuredSize, std::string strBase,
+        std::int64_t nBaseSize, double nGoal);
+    // figure: a byte count against a floor byte count; the goal is a ratio.
+    void AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal);
+    // figure: a byte count against a floor byte count; the goal is at most
+    // that many bytes more.
+    void AddBytesDifference(std::string strFigure, double nMeasured, double nFloor, double nAllowed);
+
+    // Seconds per iteration of the fastest repetition, or a negative value
+    // when the benchmark did not run.
+    double BestSeconds(const std::string& strBenchmark) const;
+
+    // Prints the table, with its header line or without it (to continue
+    // another program's table); false when a figure misses its goal or is
+    // missing.
+    bool Print(std::ostream& out, bool bHeader = true) const;
+
+    // Reads the command line: Google Benchmark's own flags and
+    // "--no-header" (print the rows only, to continue another program's
+    // table). False when an argument is unknown.
+    static bool ParseArguments(int& argc, char** argv, bool& bHeader);
+
+    // A line for the top of the log, such as the sizes of the texts used.
+    void AddLogNote(std::string strNote);
+
+    // Runs every registered benchmark, with Google Benchmark's report of
+    // each repetition in the log file, then prints the table. Returns the
+    // program's exit status: 0 when every figure met its goal.
+    int RunAndPrint(const std::string& strLogPath, bool bHeader, std::ostream& out);
+
+private:
+    enum class Kind { Timed, Growth, BytesRatio, BytesDifference };
+    struct Row {
+        Kind kind;
+        std::string strFigure;
+        std::string strMeasured;
+        std::string strFloor;
+        double nMeasured = 0;
+        double nFloor = 0;
+        double nGoal = 0;
+    };
+
+    std::vector<Row> m_aRows;
+    std::vector<std::string> m_aLogNotes;
+    std::map<std::string, double> m_mapBestSeconds;
+};

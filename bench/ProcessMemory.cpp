@@ -1,0 +1,91 @@
+#include "bench/ProcessMemory.h"
+
+#include "bench/ArgumentVector.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <string_view>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+constexpr int kSettledPolls = 20;
+constexpr int kMostPolls = 400;
+constexpr std::int64_t kKilobyte = 1024;
+
+// VmHWM of /proc/PID/status: the peak resident set size, in bytes.
+std::int64_t PeakResidentBytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string strLine;
+    while (std::getline(status, strLine)) {
+        if (strLine.starts_with("VmHWM:"))
+            return std::strtoll(strLine.c_str() + std::string_view("VmHWM:").size(), nullptr, 10) * kKilobyte;
+    }
+    return -1;
+}
+
+bool HasEnded(pid_t pid)
+{
+    int nStatus = 0;
+    return waitpid(pid, &nStatus, WNOHANG) == pid;
+}
+
+}
+
+std::int64_t SettledPeakResidentBytes(const std::string& strProgram, const std::vector<std::string>& aArguments,
+    const std::string& strFolder)
+{
+    std::vector<std::string> aArgs { strProgram };
+    aArgs.insert(aArgs.end(), aArguments.begin(), aArguments.end());
+    ArgumentVector argv(std::move(aArgs));
+
+    std::vector<std::string> aEnv;
+    for (char** ppVar = environ; *ppVar; ++ppVar) {
+        if (!std::string_view(*ppVar).starts_with("QT_QPA_PLATFORM="))
+            aEnv.emplace_back(*ppVar);
+    }
+    aEnv.emplace_back("QT_QPA_PLATFORM=offscreen");
+    ArgumentVector envp(std::move(aEnv));
+
+    // The child starts in the folder, where the viewer reads its files, and
+    // its output is not the table's.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, strFolder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int nSpawned = posix_spawn(&pid, argv.Data()[0], &actions, nullptr, argv.Data(), envp.Data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (nSpawned != 0)
+        return -1;
+
+    std::int64_t nPeak = -1;
+    int nSteady = 0;
+    bool bEnded = false;
+    for (int nPoll = 0; nPoll < kMostPolls && nSteady < kSettledPolls; ++nPoll) {
+        std::this_thread::sleep_for(kPollInterval);
+        if (HasEnded(pid)) {
+            bEnded = true;
+            break;
+        }
+        const std::int64_t nNow = PeakResidentBytes(pid);
+        nSteady = nNow == nPeak ? nSteady + 1 : 0;
+        nPeak = nNow;
+    }
+    if (!bEnded) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    return bEnded || nSteady < kSettledPolls ? -1 : nPeak;
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, in build-bench/) and runs them all, printing
+# one table: each figure beside the floor of the same job, measured in the
+# same run, their ratio and the goal. Google Benchmark's own report of every
+# repetition goes to build-bench/bench-*.log. Exit status 1 when a figure
+# misses its goal.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+source scripts/deps.sh
+quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_BENCH_PACKAGES[@]}"
+
+build="$root/build-bench"
+# Only a failing build speaks: the table is the output.
+quiet() {
+  local output
+  if ! output=$("$@" 2>&1); then
+    echo "$output" >&2
+    return 1
+  fi
+}
+quiet cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON -DQUORVEL_BENCH=ON \
+  -DBUILD_TESTING=OFF
+quiet cmake --build "$build" -j "$(nproc)"
+
+cd "$build"
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+status=0
+first=1
+for program in bench/quorvel-bench-engine bench/quorvel-bench-dialog; do
+  [ -x "$program" ] || continue
+  header=()
+  [ $first -eq 1 ] || header=(--no-header)
+  "./$program" "${header[@]}" || status=1
+  first=0
+done
+exit $status
