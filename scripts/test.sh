@@ -23,10 +23,12 @@ ASAN_DIR=${QUORVEL_ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_WITH_QT="${QUORVEL_ASAN_WITH_QT:-ON}"
 cmake --build "$ASAN_DIR" -j "$JOBS"
+
+# A short run of every fuzz target, before the sanitizer suite so that CTest's
+# summary closes the run.
+bash scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-10}"
+
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS"
-
-# A short run of every fuzz target.
-bash scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-10}"
