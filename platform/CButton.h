@@ -6,7 +6,9 @@
 // it also reaches the vertical scroll offset the layer keeps for such
 // controls: the owner reports how tall its content is, the user moves the
 // offset with the mouse wheel or the thin bar, and the owner paints shifted
-// by it. The scroll calls do nothing on other buttons.
+// by it. The scroll calls do nothing on other buttons. WM_VSCROLL with
+// SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_TOP or SB_BOTTOM moves
+// the offset as the keys of a scroll bar would.
 class CButton : public CWnd {
  public:
   // The bar shows while nContentHeight exceeds nViewHeight (both in pixels);

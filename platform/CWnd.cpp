@@ -68,7 +68,15 @@ BOOL CWnd::OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   return TRUE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM /*lParam*/) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam)); }
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (OnCmdMsg(LOWORD(wParam), HIWORD(wParam))) return TRUE;
+  // An accelerator's command (code 1, no control) is a plain command, as
+  // ON_COMMAND maps it.
+  constexpr UINT kAcceleratorCode = 1;
+  return lParam == 0 && HIWORD(wParam) == kAcceleratorCode ? OnCmdMsg(LOWORD(wParam), 0) : FALSE;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG* /*pMsg*/) { return FALSE; }
 
 LRESULT CWnd::DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) {
   WindowAdapter* adapter = AdapterOf(m_hWnd);
@@ -131,6 +139,15 @@ void CWnd::SetWindowText(const char* lpszString) {
 std::string CWnd::GetWindowText() const {
   WindowAdapter* adapter = AdapterOf(m_hWnd);
   return adapter != nullptr ? platform::FromQString(adapter->Text()) : std::string();
+}
+
+void CWnd::SetAccessibleText(const std::string& str) {
+  if (WindowAdapter* adapter = AdapterOf(m_hWnd)) adapter->SetAccessibleText(platform::ToQString(str));
+}
+
+std::string CWnd::GetAccessibleText() const {
+  WindowAdapter* adapter = AdapterOf(m_hWnd);
+  return adapter != nullptr ? platform::FromQString(adapter->AccessibleText()) : std::string();
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {

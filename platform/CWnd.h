@@ -7,6 +7,7 @@
 #include "platform/Types.h"
 
 class CMenu;
+struct MSG;
 
 struct PAINTSTRUCT {
   HDC hdc = nullptr;
@@ -52,6 +53,13 @@ class CWnd : public CCmdTarget {
   void SetWindowText(const std::string& str) { SetWindowText(str.c_str()); }
   std::string GetWindowText() const;
 
+  // What assistive technology reads for the window. An owner-drawn button
+  // shows only what its owner paints, so the owner gives that text here: it
+  // becomes the control's name, value and text, read as static text. Any
+  // other window takes it as its name, in place of its caption.
+  void SetAccessibleText(const std::string& str);
+  std::string GetAccessibleText() const;
+
   void GetClientRect(LPRECT lpRect) const;
   // In screen coordinates.
   void GetWindowRect(LPRECT lpRect) const;
@@ -78,6 +86,11 @@ class CWnd : public CCmdTarget {
   // WS_SYSMENU; TRUE restores the standard one and returns null.
   CMenu* GetSystemMenu(BOOL bRevert);
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+
+  // Each key press in a dialog comes here first, as WM_KEYDOWN with its
+  // virtual-key code (platform/Keyboard.h), before the control with the
+  // focus or the dialog's own keys see it. TRUE: the key is used up.
+  virtual BOOL PreTranslateMessage(MSG* pMsg);
 
  protected:
   virtual LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_E2E_PACKAGES[@]}"
+quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_E2E_PACKAGES[@]}" "${QUORVEL_CHECK_PACKAGES[@]}"
 
 BUILD_DIR=${QUORVEL_BUILD_DIR:-build}
 JOBS=$(nproc)
@@ -14,3 +14,21 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 # The install tree and the Debian package (installed into the system in CI).
 bash scripts/check-package.sh
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# the window and the end-to-end run included (QUORVEL_ASAN_WITH_QT=OFF leaves
+# them out). The end-to-end run preloads faketime ahead of the ASan runtime;
+# the suppressions name leaks of system libraries, not of Quorvel.
+ASAN_DIR=${QUORVEL_ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON \
+  -DQUORVEL_WITH_QT="${QUORVEL_ASAN_WITH_QT:-ON}"
+cmake --build "$ASAN_DIR" -j "$JOBS"
+
+# A short run of every fuzz target, before the sanitizer suite so that CTest's
+# summary closes the run.
+bash scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-10}"
+
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS"

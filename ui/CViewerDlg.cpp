@@ -1,5 +1,6 @@
 #include "ui/CViewerDlg.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "platform/CGdiObject.h"
 #include "platform/CMenu.h"
 #include "platform/CPaintDC.h"
+#include "platform/Clipboard.h"
 #include "platform/Constants.h"
 #include "platform/Resources.h"
 #include "platform/SystemMetrics.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int kPanelPointTenths = 100;
 // The text stands this many border widths in from the panel's edges.
 constexpr int kMarginBordersX = 5;
 constexpr int kMarginBordersY = 3;
@@ -38,6 +39,16 @@ BEGIN_MESSAGE_MAP(CViewerDlg, CDialog)
   ON_BN_CLICKED(IDC_NEXT_DAY, &CViewerDlg::OnNextDay)
   ON_BN_CLICKED(IDC_PREVIOUS_DAY, &CViewerDlg::OnPreviousDay)
   ON_BN_CLICKED(IDC_TODAY, &CViewerDlg::OnToday)
+  ON_COMMAND(ID_VIEW_TEXT_LARGER, &CViewerDlg::OnTextLarger)
+  ON_COMMAND(ID_VIEW_TEXT_SMALLER, &CViewerDlg::OnTextSmaller)
+  ON_COMMAND(ID_VIEW_TEXT_NORMAL, &CViewerDlg::OnTextNormal)
+  ON_COMMAND(ID_EDIT_COPY, &CViewerDlg::OnEditCopy)
+  ON_COMMAND(ID_COMMENT_LINE_UP, &CViewerDlg::OnCommentLineUp)
+  ON_COMMAND(ID_COMMENT_LINE_DOWN, &CViewerDlg::OnCommentLineDown)
+  ON_COMMAND(ID_COMMENT_PAGE_UP, &CViewerDlg::OnCommentPageUp)
+  ON_COMMAND(ID_COMMENT_PAGE_DOWN, &CViewerDlg::OnCommentPageDown)
+  ON_COMMAND(ID_COMMENT_TOP, &CViewerDlg::OnCommentTop)
+  ON_COMMAND(ID_COMMENT_END, &CViewerDlg::OnCommentEnd)
 END_MESSAGE_MAP()
 
 CViewerDlg::CViewerDlg(CWnd* pParent) : CViewerDlg(pParent, [] { return std::time(nullptr); }) {}
@@ -45,6 +56,7 @@ CViewerDlg::CViewerDlg(CWnd* pParent) : CViewerDlg(pParent, [] { return std::tim
 CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock)
     : CDialog(IDD_QUORVEL_DIALOG, pParent), m_viewer(*this, std::move(clock)) {
   m_hIcon = LoadIcon(IDR_MAINFRAME);
+  m_hAccel = LoadAccelerators(IDR_ACCELERATORS);
 }
 
 void CViewerDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
@@ -69,9 +81,22 @@ BOOL CViewerDlg::OnInitDialog() {
   m_scripturePanel.m_bRectCached = FALSE;
   m_creditStrip.SubclassDlgItem(IDC_CREDIT, this);
   m_creditStrip.FitToLine();
+  m_creditStrip.SetAccessibleText(CCreditStrip::Line());
 
+  const bool bStarted = m_viewer.Start();
+  UpdateAccessibleTexts();  // the load error text too
   // FALSE: the viewer has put the focus in the date selector.
-  return m_viewer.Start() ? FALSE : TRUE;
+  return bStarted ? FALSE : TRUE;
+}
+
+BOOL CViewerDlg::PreTranslateMessage(MSG* pMsg) {
+  if (m_hAccel != nullptr && TranslateAccelerator(m_hWnd, m_hAccel, pMsg)) return TRUE;
+  return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CViewerDlg::UpdateAccessibleTexts() {
+  m_scripturePanel.SetAccessibleText(m_viewer.m_strScripture);
+  m_commentPanel.SetAccessibleText(m_viewer.m_strComment);
 }
 
 CWnd* CViewerDlg::DateSelector() const { return GetDlgItem(IDC_DATE_SELECTOR); }
@@ -99,6 +124,7 @@ void CViewerDlg::RefreshPanels() {
   m_commentPanel.InvalidateRect(nullptr, TRUE);
   m_scripturePanel.InvalidateRect(nullptr, TRUE);
   m_creditStrip.InvalidateRect(nullptr, TRUE);
+  UpdateAccessibleTexts();
 }
 
 void CViewerDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
@@ -141,6 +167,39 @@ void CViewerDlg::OnPreviousDay() { m_viewer.GoPrevious(); }
 
 void CViewerDlg::OnToday() { m_viewer.GoToday(); }
 
+void CViewerDlg::OnTextLarger() { SetPanelTextTenths(m_nPanelTextTenths + kTextStepTenths); }
+
+void CViewerDlg::OnTextSmaller() { SetPanelTextTenths(m_nPanelTextTenths - kTextStepTenths); }
+
+void CViewerDlg::OnTextNormal() { SetPanelTextTenths(kNormalTextTenths); }
+
+void CViewerDlg::SetPanelTextTenths(int nTenths) {
+  nTenths = std::clamp(nTenths, kSmallestTextTenths, kLargestTextTenths);
+  if (nTenths == m_nPanelTextTenths) return;
+  for (CTextPanel* pPanel : {&PanelOf(PanelScripture), &PanelOf(PanelComment)}) {
+    // About the same part of a scrolled text stays in view.
+    pPanel->SetScrollOffset(pPanel->GetScrollOffset() * nTenths / m_nPanelTextTenths);
+    pPanel->InvalidateRect(nullptr, TRUE);
+  }
+  m_nPanelTextTenths = nTenths;
+}
+
+void CViewerDlg::ScrollComment(UINT nRequest) { m_commentPanel.SendMessage(WM_VSCROLL, nRequest); }
+
+// The day shown as plain text: the caption, the scripture and the comment,
+// each a paragraph of its own. With no day shown there is nothing to copy.
+void CViewerDlg::OnEditCopy() {
+  if (!m_viewer.m_bLoaded) return;
+  std::string strText = GetWindowText();
+  for (const std::string* pPart : {&m_viewer.m_strScripture, &m_viewer.m_strComment}) {
+    if (pPart->empty()) continue;
+    strText += "\r\n\r\n";
+    strText += *pPart;
+  }
+  strText += "\r\n";
+  SetClipboardText(strText);
+}
+
 CTextPanel& CViewerDlg::PanelOf(PanelKind kind) {
   if (kind == PanelScripture) return m_scripturePanel;
   return m_commentPanel;
@@ -149,7 +208,7 @@ CTextPanel& CViewerDlg::PanelOf(PanelKind kind) {
 void CViewerDlg::PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind) {
   if (pDC == nullptr) return;
   CFont font;
-  font.CreatePointFont(kPanelPointTenths, kind == PanelComment ? "Arial" : "Arial Bold");
+  font.CreatePointFont(m_nPanelTextTenths, kind == PanelComment ? "Arial" : "Arial Bold");
 
   const int nBorder = GetSystemMetrics(SM_CXBORDER);
   CRect rcText = rcPanel;

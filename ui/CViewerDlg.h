@@ -6,6 +6,8 @@
 #include "core/CViewerHost.h"
 #include "platform/CDialog.h"
 #include "platform/CRect.h"
+#include "platform/Constants.h"
+#include "platform/Keyboard.h"
 #include "ui/CCommentPanel.h"
 #include "ui/CCreditStrip.h"
 #include "ui/CScripturePanel.h"
@@ -28,6 +30,17 @@ class CViewerDlg : public CDialog, public CViewerHost {
 
   const CDayViewer& GetViewer() const { return m_viewer; }
 
+  // The panels' text size for this session, in tenths of a point; nothing
+  // keeps it beyond the run.
+  static constexpr int kNormalTextTenths = 100;
+  static constexpr int kSmallestTextTenths = 60;
+  static constexpr int kLargestTextTenths = 240;
+  static constexpr int kTextStepTenths = 10;
+  int GetPanelTextTenths() const { return m_nPanelTextTenths; }
+
+  // Keys of the accelerator table come here before any control sees them.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
   // CViewerHost
   void ResetDayList() override;
   void InsertDayLabel(int nPosition, const std::string& strLabel) override;
@@ -47,12 +60,26 @@ class CViewerDlg : public CDialog, public CViewerHost {
   void OnNextDay();
   void OnPreviousDay();
   void OnToday();
+  void OnTextLarger();
+  void OnTextSmaller();
+  void OnTextNormal();
+  void OnEditCopy();
+  void OnCommentLineUp() { ScrollComment(SB_LINEUP); }
+  void OnCommentLineDown() { ScrollComment(SB_LINEDOWN); }
+  void OnCommentPageUp() { ScrollComment(SB_PAGEUP); }
+  void OnCommentPageDown() { ScrollComment(SB_PAGEDOWN); }
+  void OnCommentTop() { ScrollComment(SB_TOP); }
+  void OnCommentEnd() { ScrollComment(SB_BOTTOM); }
 
   DECLARE_MESSAGE_MAP()
 
  private:
   CWnd* DateSelector() const;
   CTextPanel& PanelOf(PanelKind kind);
+  void SetPanelTextTenths(int nTenths);
+  void ScrollComment(UINT nRequest);
+  // What assistive technology reads: the texts the panels show.
+  void UpdateAccessibleTexts();
   static void DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText, UINT nFormat);
 
   HICON m_hIcon = nullptr;
@@ -60,4 +87,6 @@ class CViewerDlg : public CDialog, public CViewerHost {
   CCommentPanel m_commentPanel;
   CScripturePanel m_scripturePanel;
   CCreditStrip m_creditStrip;
+  HACCEL m_hAccel = nullptr;
+  int m_nPanelTextTenths = kNormalTextTenths;
 };

@@ -7,6 +7,7 @@
 #include "platform/FontResolver.h"
 #include "platform/SystemMetrics.h"
 #include "platform/TextCodec.h"
+#include "platform/detail/Accessibility.h"
 #include "platform/detail/IconImage.h"
 #include "platform/detail/Widgets.h"
 
@@ -110,6 +111,7 @@ QFont DialogFont(const DialogTemplate& tpl) {
 }
 
 DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner, DialogBaseUnits* pUnits) {
+  InstallAccessibility();
   auto* dialog = new DialogWidget(tpl.dwStyle, tpl.dwExStyle, owner);
   const QFont font = DialogFont(tpl);
   dialog->setFont(font);

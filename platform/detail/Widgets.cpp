@@ -1,5 +1,6 @@
 #include "platform/detail/Widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -8,10 +9,14 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <qdrawutil.h>
 
+#include "platform/CWnd.h"
 #include "platform/Constants.h"
+#include "platform/Keyboard.h"
 #include "platform/TextCodec.h"
+#include "platform/detail/KeyTranslation.h"
 
 namespace platform::detail {
 namespace {
@@ -113,6 +118,21 @@ bool DialogWidget::HandleKey(QKeyEvent* event) {
   return false;
 }
 
+bool DialogWidget::PreTranslateKey(QKeyEvent* event, QObject* target) {
+  const int vk = VirtualKeyOf(*event);
+  if (vk == 0) return false;
+  auto* widget = qobject_cast<QWidget*>(target);
+  MSG msg;
+  msg.hwnd = widget != nullptr ? widget : this;
+  msg.message = event->modifiers().testFlag(Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  msg.wParam = static_cast<WPARAM>(vk);
+  constexpr LPARAM kRepeatCount = 1;
+  constexpr LPARAM kWasDown = LPARAM{1} << 30;
+  msg.lParam = kRepeatCount | (event->isAutoRepeat() ? kWasDown : 0);
+  const ScopedKeyPress current(*event);
+  return Receiver()->PreTranslateMessage(&msg) != FALSE;
+}
+
 namespace {
 
 bool IsInput(const QEvent* event) {
@@ -135,7 +155,14 @@ bool IsInput(const QEvent* event) {
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
   if (!m_bEnabled && IsInput(event)) return true;
-  if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) return true;
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A key a control left comes up to the dialog itself: it was offered
+    // already, on its way into that control.
+    const QWidget* focus = focusWidget();
+    const bool bOffered = watched == this && focus != nullptr && focus != this;
+    if ((!bOffered && PreTranslateKey(key, watched)) || HandleKey(key)) return true;
+  }
   return HostedWidget<QDialog>::eventFilter(watched, event);
 }
 
@@ -276,6 +303,43 @@ QMargins OwnerDrawWidget::NonClientMargins() const {
   if ((m_dwExStyle & WS_EX_DLGMODALFRAME) != 0) width += kModalFrameWidth;
   if ((m_dwExStyle & WS_EX_CLIENTEDGE) != 0) width += kClientEdgeWidth;
   return QMargins(width, width, width, width);
+}
+
+void OwnerDrawWidget::SetAccessibleText(const QString& text) {
+  if (text == m_strAccessibleText) return;
+  const QString previous = std::exchange(m_strAccessibleText, text);
+  QAccessibleTextUpdateEvent textEvent(this, 0, previous, text);
+  QAccessible::updateAccessibility(&textEvent);
+  QAccessibleEvent nameEvent(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nameEvent);
+}
+
+LRESULT OwnerDrawWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  if (nMsg != WM_VSCROLL) return WindowAdapter::DefaultProc(nMsg, wParam, lParam);
+  const int page = std::max(m_nLineHeight, m_nViewHeight - m_nLineHeight);
+  switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+      SetScrollOffset(m_nOffset - m_nLineHeight);
+      break;
+    case SB_LINEDOWN:
+      SetScrollOffset(m_nOffset + m_nLineHeight);
+      break;
+    case SB_PAGEUP:
+      SetScrollOffset(m_nOffset - page);
+      break;
+    case SB_PAGEDOWN:
+      SetScrollOffset(m_nOffset + page);
+      break;
+    case SB_TOP:
+      SetScrollOffset(0);
+      break;
+    case SB_BOTTOM:
+      SetScrollOffset(MaxOffset());
+      break;
+    default:
+      break;
+  }
+  return 0;
 }
 
 int OwnerDrawWidget::MaxOffset() const { return std::max(0, m_nContentHeight - m_nViewHeight); }

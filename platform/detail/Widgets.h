@@ -45,6 +45,8 @@ class DialogWidget : public HostedWidget<QDialog> {
 
  private:
   bool HandleKey(QKeyEvent* event);
+  // Offers the key to the dialog's PreTranslateMessage; true if it took it.
+  bool PreTranslateKey(QKeyEvent* event, QObject* target);
   QPushButton* DefaultButton() const;
 
   QPointer<QWidget> m_owner;
@@ -87,7 +89,8 @@ class ComboBoxWidget : public HostedWidget<QComboBox> {
 // An owner-drawn button: paints nothing of its own but its border, and
 // offers its owner a vertical scroll offset, driven by the mouse wheel and by
 // a thin bar shown only while the content does not fit. It never takes the
-// focus and ignores clicks outside the bar.
+// focus and ignores clicks outside the bar. Assistive technology sees it
+// as static text: the text its owner says it paints.
 class OwnerDrawWidget : public HostedWidget<QWidget> {
  public:
   static constexpr int kScrollBarWidth = 6;
@@ -103,8 +106,14 @@ class OwnerDrawWidget : public HostedWidget<QWidget> {
   OwnerDrawWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
 
   QMargins NonClientMargins() const override;
+  // WM_VSCROLL moves the offset by a line, a page (the view less a line),
+  // or to the top or the end.
+  LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
   bool IsEnabledWindow() const override { return m_bEnabled; }
   void SetEnabledWindow(bool bEnable) override { m_bEnabled = bEnable; }
+
+  void SetAccessibleText(const QString& text) override;
+  QString AccessibleText() const override { return m_strAccessibleText; }
 
   void SetScrollContent(int nContentHeight, int nViewHeight);
   int ScrollOffset() const { return m_nOffset; }
@@ -128,6 +137,7 @@ class OwnerDrawWidget : public HostedWidget<QWidget> {
   void PaintScrollBar(QPainter& painter) const;
 
   bool m_bEnabled = true;
+  QString m_strAccessibleText;
   int m_nContentHeight = 0;
   int m_nViewHeight = 0;
   int m_nOffset = 0;

@@ -47,6 +47,10 @@ class WindowAdapter {
 
   virtual void SetText(const QString& text) { m_strText = text; }
   virtual QString Text() const { return m_strText; }
+  // What assistive technology reads for the window: by default its name,
+  // in place of the one Qt takes from its caption.
+  virtual void SetAccessibleText(const QString& text) { Widget()->setAccessibleName(text); }
+  virtual QString AccessibleText() const { return Widget()->accessibleName(); }
 
   // A top-level window's owner.
   virtual QWidget* Owner() const { return nullptr; }

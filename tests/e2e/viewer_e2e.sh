@@ -13,7 +13,7 @@ if ! command -v Xvfb >/dev/null; then
   echo "Xvfb is not installed: skipped"
   exit 77
 fi
-for tool in xdotool faketime import; do
+for tool in xdotool faketime import xclip compare; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -96,6 +96,62 @@ xdotool key Tab Tab Tab space
 wait_for_caption "Quorvel for Friday, March 03"
 xdotool key Up
 wait_for_caption "Quorvel for Thursday, March 02"
+
+# Ctrl+C copies the day shown, its caption first; the window owns the
+# clipboard while it lives.
+xdotool key ctrl+c
+copied=""
+for _ in $(seq 50); do
+  copied=$(xclip -o -selection clipboard 2>/dev/null | head -n1 || true)
+  [ "$copied" = "Quorvel for Thursday, March 02" ] && break
+  sleep 0.1
+done
+[ "$copied" = "Quorvel for Thursday, March 02" ] || fail "the clipboard's first line is '$copied'"
+paragraphs=$(xclip -o -selection clipboard | grep -c '^$' || true)
+[ "$paragraphs" -ge 2 ] || fail "the copy is not caption, scripture and comment"
+
+# Ctrl+Plus (Shift and the "=" key here) makes the panels' text larger,
+# Ctrl+0 normal again: the window looks as before.
+import -window "$window" "$work/normal.png"
+xdotool key ctrl+plus ctrl+plus
+sleep 0.3
+import -window "$window" "$work/larger.png"
+cp "$work/larger.png" "$artefacts/quorvel-e2e-larger.png"
+xdotool key ctrl+0
+sleep 0.3
+import -window "$window" "$work/normal-again.png"
+changed=$(compare -metric AE "$work/normal.png" "$work/larger.png" null: 2>&1 || true)
+same=$(compare -metric AE "$work/normal.png" "$work/normal-again.png" null: 2>&1 || true)
+[ "${changed%% *}" != "0" ] || fail "Ctrl+Plus changed nothing on the screen"
+[ "${same%% *}" = "0" ] || fail "Ctrl+0 did not bring the normal size back ($same pixels differ)"
+
+# No window manager offers a menu here: Alt+Space opens the window's own
+# system menu, whose last item (Up from the top) is the About box; Esc
+# closes the box again.
+xdotool key alt+space
+sleep 0.3
+xdotool key Up Return
+about=""
+for _ in $(seq 50); do
+  about=$(xdotool search --name '^About Quorvel$' 2>/dev/null | head -n1 || true)
+  [ -n "$about" ] && break
+  sleep 0.1
+done
+[ -n "$about" ] || fail "Alt+Space, Up, Return did not open the About box"
+for _ in $(seq 50); do
+  [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$about" ] && break
+  sleep 0.1
+done
+xdotool key Escape
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+! xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1 || fail "Esc did not close the About box"
+for _ in $(seq 50); do
+  [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$window" ] && break
+  sleep 0.1
+done
 
 before=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
 xdotool key Escape

@@ -11,6 +11,7 @@
 #include "platform/DrawRecorder.h"
 #include "platform/SystemMetrics.h"
 #include "platform/Testing.h"
+#include "tests/platform/RowName.h"
 #include "tests/platform/TestDialogs.h"
 
 namespace {
@@ -174,5 +175,35 @@ TEST(SystemMetricsTest, BorderAndIconSizes) {
   EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
   EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
 }
+
+struct ScrollRequestRow {
+  const char* name;
+  int nStartOffset;
+  UINT nRequest;
+  int nExpectedOffset;
+};
+
+class ScrollRequestTest : public OwnerDrawTest, public ::testing::WithParamInterface<ScrollRequestRow> {};
+
+// Lines of 10 pixels, 300 of content in a view of 100: a page is 90, the
+// end 200.
+TEST_P(ScrollRequestTest, VerticalScrollRequestMovesTheOffsetWithinTheOverflow) {
+  m_panel.SetScrollLineHeight(10);
+  m_panel.SetScrollContent(300, 100);
+  m_panel.SetScrollOffset(GetParam().nStartOffset);
+  m_panel.SendMessage(WM_VSCROLL, MAKEWPARAM(static_cast<WORD>(GetParam().nRequest), 0));
+  EXPECT_EQ(m_panel.GetScrollOffset(), GetParam().nExpectedOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, ScrollRequestTest,
+                         ::testing::Values(ScrollRequestRow{"line_down", 0, SB_LINEDOWN, 10},
+                                           ScrollRequestRow{"line_up_at_the_top_stays", 0, SB_LINEUP, 0},
+                                           ScrollRequestRow{"page_down_keeps_a_line", 0, SB_PAGEDOWN, 90},
+                                           ScrollRequestRow{"page_down_stops_at_the_end", 150, SB_PAGEDOWN, 200},
+                                           ScrollRequestRow{"page_up", 150, SB_PAGEUP, 60},
+                                           ScrollRequestRow{"top", 150, SB_TOP, 0},
+                                           ScrollRequestRow{"bottom", 0, SB_BOTTOM, 200},
+                                           ScrollRequestRow{"unknown_request_moves_nothing", 50, 99, 50}),
+                         test::RowName{});
 
 }  // namespace

@@ -21,3 +21,18 @@ inline constexpr int IDC_CREDIT = 1007;
 
 // The About item of the system menu; the system keeps the low four bits.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+
+// The main dialog's keys for this session's reading comfort, and their
+// accelerator table (numbered, as usual, like the program's icon).
+inline constexpr unsigned IDR_ACCELERATORS = 128;
+inline constexpr unsigned short ID_EDIT_COPY = 0xE122;
+inline constexpr unsigned short ID_VIEW_TEXT_LARGER = 32771;
+inline constexpr unsigned short ID_VIEW_TEXT_SMALLER = 32772;
+inline constexpr unsigned short ID_VIEW_TEXT_NORMAL = 32773;
+// The comment panel takes no focus: these keys scroll it.
+inline constexpr unsigned short ID_COMMENT_LINE_UP = 32774;
+inline constexpr unsigned short ID_COMMENT_LINE_DOWN = 32775;
+inline constexpr unsigned short ID_COMMENT_PAGE_UP = 32776;
+inline constexpr unsigned short ID_COMMENT_PAGE_DOWN = 32777;
+inline constexpr unsigned short ID_COMMENT_TOP = 32778;
+inline constexpr unsigned short ID_COMMENT_END = 32779;

@@ -1,0 +1,70 @@
+#include "fuzz/CCheckingHost.h"
+
+#include "core/CDayViewer.h"
+#include "core/CoreStrings.h"
+#include "core/DateLabel.h"
+#include "entry/EntryText.h"
+#include "fuzz/FuzzCheck.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kCaptionStart = "Quorvel for ";
+// "Quorvel for Wednesday, September 30" is the longest caption of a real
+// day; a day far past the year still names a month number's text, or none.
+constexpr std::size_t kLongestCaption = 52;
+
+bool HoldsLineEnd(const std::string& strText)
+{
+    return strText.find_first_of("\r\n") != std::string::npos;
+}
+
+}
+
+void CCheckingHost::ResetDayList()
+{
+    m_aLabels.clear();
+}
+
+void CCheckingHost::InsertDayLabel(int nPosition, const std::string& strLabel)
+{
+    FUZZ_CHECK(nPosition == static_cast<int>(m_aLabels.size()));
+    FUZZ_CHECK(!strLabel.empty() && strLabel.size() <= kLongestLabelLength);
+    m_aLabels.push_back(strLabel);
+}
+
+void CCheckingHost::SelectDayListPosition(int nPosition)
+{
+    // Any position may be asked for; one without a label clears the
+    // selection. Nothing to check but that it is made while loaded.
+    (void)nPosition;
+}
+
+void CCheckingHost::FocusDayList()
+{
+}
+
+void CCheckingHost::SetCaption(const std::string& strText)
+{
+    FUZZ_CHECK(strText.starts_with(kCaptionStart));
+    FUZZ_CHECK(strText.size() <= kLongestCaption);
+    m_strCaption = strText;
+}
+
+void CCheckingHost::RefreshPanels()
+{
+    ++m_nRefreshes;
+    if (!m_pViewer)
+        return;
+    // The panels only ever see a shown entry: the loaded state is set first.
+    FUZZ_CHECK(m_pViewer->m_bLoaded);
+    FUZZ_CHECK(!HoldsLineEnd(m_pViewer->m_strScripture));
+    FUZZ_CHECK(m_pViewer->m_strScripture.size() <= kEntryReadLimit);
+    // The comment is one line of the entry, or the load error text when the
+    // text could no longer be opened.
+    const bool bLoadError = m_pViewer->m_strComment == LoadErrorText();
+    FUZZ_CHECK(!bLoadError || m_pViewer->m_strScripture.empty());
+    FUZZ_CHECK(bLoadError || !HoldsLineEnd(m_pViewer->m_strComment));
+    FUZZ_CHECK(m_pViewer->m_strComment.size() <= kEntryReadLimit);
+}

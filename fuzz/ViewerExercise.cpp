@@ -1,0 +1,59 @@
+#include "fuzz/ViewerExercise.h"
+
+#include "core/CDayViewer.h"
+#include "fuzz/CCheckingHost.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzWorkspace.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int kMostActions = 32;
+// Picks below this are not made by any front end; they only slow the run.
+constexpr int kLowestPick = -(1 << 20);
+
+enum class Action { Today, Next, Previous, Pick };
+
+}
+
+bool WatchedViewer::StartUp(const std::string& strTextFile, const std::string& strText)
+{
+    const bool bStarted = viewer.Start();
+    FUZZ_CHECK(bStarted == viewer.m_bLoaded);
+    FUZZ_CHECK(ReadWholeFile(strTextFile) == strText);
+    return bStarted;
+}
+
+void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider& input)
+{
+    const bool bLoaded = viewer.m_bLoaded;
+    const int nListed = static_cast<int>(host.Labels().size());
+    for (int nPosition = -1; nPosition <= nListed + 1; ++nPosition)
+        viewer.GoToListPosition(nPosition);
+
+    for (int nAction = 0; nAction < kMostActions && input.remaining_bytes() > 0; ++nAction) {
+        switch (static_cast<Action>(input.ConsumeIntegralInRange(0, 3))) {
+        case Action::Today:
+            viewer.GoToday();
+            break;
+        case Action::Next:
+            viewer.GoNext();
+            break;
+        case Action::Previous:
+            viewer.GoPrevious();
+            break;
+        case Action::Pick:
+            // The largest position would make a day index one past the
+            // largest integer; no list is that long.
+            viewer.GoToListPosition(input.ConsumeIntegralInRange(kLowestPick, INT_MAX - 1));
+            break;
+        }
+    }
+
+    // Nothing is shown, and so nothing painted, after a failed start-up.
+    FUZZ_CHECK(bLoaded || host.Refreshes() == 0);
+    FUZZ_CHECK(viewer.m_bLoaded == bLoaded);
+    // The day list is filled only by the start-up.
+    FUZZ_CHECK(static_cast<int>(host.Labels().size()) == nListed);
+}

@@ -1,0 +1,29 @@
+#include "platform/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/TextCodec.h"
+
+namespace {
+
+QString WithLineFeeds(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+}  // namespace
+
+BOOL SetClipboardText(const std::string& strText) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return FALSE;
+  clipboard->setText(WithLineFeeds(platform::ToQString(strText)), QClipboard::Clipboard);
+  return TRUE;
+}
+
+std::string GetClipboardText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return {};
+  return platform::FromQString(WithLineFeeds(clipboard->text(QClipboard::Clipboard)));
+}
