@@ -77,6 +77,70 @@ INSTANTIATE_TEST_SUITE_P(
         WrapRow{"estimate_calls_a_long_word_fitting", "abcdefgh ij", 40, 0, {"abcd", "efgh", "ij"}, 1}),
     test::RowName());
 
+// The plain way to break a paragraph, without estimates: from each line's
+// start, measure every longer candidate ending at a word, and take the last
+// that fits; a first word too wide loses one character at a time.
+std::vector<std::string> MeasuringEveryCandidate(const QString& text, int nMaxWidth, const PairedMeasure& measure) {
+  const auto wordEnd = [&text](qsizetype pos) {
+    while (pos < text.size() && text[pos] == u' ') ++pos;
+    while (pos < text.size() && text[pos] != u' ') ++pos;
+    return pos;
+  };
+  std::vector<std::string> lines;
+  qsizetype start = 0;
+  do {
+    qsizetype fitEnd = -1;
+    for (qsizetype end = wordEnd(start); end > start; end = wordEnd(end)) {
+      if (measure(text.mid(start, end - start)) > nMaxWidth) break;
+      fitEnd = end;
+      if (end >= text.size()) break;
+    }
+    if (fitEnd < 0) {
+      fitEnd = start + 1;
+      while (fitEnd < wordEnd(start) && measure(text.mid(start, fitEnd + 1 - start)) <= nMaxWidth) ++fitEnd;
+    }
+    lines.push_back(text.mid(start, fitEnd - start).toStdString());
+    start = fitEnd;
+    while (start < text.size() && text[start] == u' ') ++start;
+  } while (start < text.size());
+  return lines;
+}
+
+struct AgreementRow {
+  const char* name;
+  const char* text;
+  int nBlankAdjust;
+  int nEstimatedCharWidth;  // 0: estimate from words
+};
+
+class TextLayoutAgreementTest : public ::testing::TestWithParam<AgreementRow> {};
+
+TEST_P(TextLayoutAgreementTest, BreaksAsMeasuringEveryCandidateAtEveryWidth) {
+  const AgreementRow& row = GetParam();
+  const QString text = QString::fromLatin1(row.text);
+  const PairedMeasure measure{row.nBlankAdjust};
+  platform::CharMeasure estimate;
+  if (row.nEstimatedCharWidth > 0) estimate = [&row](QChar) { return row.nEstimatedCharWidth; };
+  for (int nWidth = 1; nWidth <= measure(text) + kCharWidth; ++nWidth) {
+    std::vector<std::string> lines;
+    for (const platform::TextLine& line : platform::LayoutText(text, DT_WORDBREAK, nWidth, measure, estimate)) {
+      lines.push_back(line.text.toStdString());
+    }
+    EXPECT_EQ(lines, MeasuringEveryCandidate(text, nWidth, measure)) << "width " << nWidth;
+  }
+}
+
+constexpr const char* kMixedText = "  In the beginning  was the Word, and the Word-was-with-God,   and so on ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextLayoutAgreementTest,
+    ::testing::Values(AgreementRow{"additive_widths", kMixedText, 0, 0},
+                      AgreementRow{"blanks_wider_in_a_line", kMixedText, 7, 0},
+                      AgreementRow{"blanks_narrower_in_a_line", kMixedText, -7, 0},
+                      AgreementRow{"characters_estimated_too_wide", kMixedText, 3, 14},
+                      AgreementRow{"characters_estimated_too_narrow", kMixedText, -3, 6}),
+    test::RowName());
+
 // Counts the characters measured, the cost of a layout.
 struct CountingMeasure {
   long long* pCharacters;
