@@ -12,6 +12,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/TextCodec.h"
 #include "platform/TextLayout.h"
+#include "platform/TextLayoutCache.h"
 #include "platform/detail/DeviceContext.h"
 #include "platform/detail/IconImage.h"
 
@@ -31,7 +32,7 @@ DeviceContext::DeviceContext(QPainter* pPainter, const QRect& rcClient, int nWin
   if (m_pPainter != nullptr) m_pPainter->setClipRect(m_rcClip);
 }
 
-QFont DeviceContext::CurrentQFont() const { return m_pFont->GetQFont(); }
+const QFont& DeviceContext::CurrentQFont() const { return m_pFont->GetQFont(); }
 
 }  // namespace platform
 
@@ -73,14 +74,13 @@ platform::DrawRecord TextRecord(const platform::DeviceContext& dc, const QRect& 
 
 // Draws one line with its top-left corner at origin: the background first
 // when opaque, then the text, then the underlines the prefixes asked for.
-void PaintLine(platform::DeviceContext& dc, const QPoint& origin, const platform::TextLine& line) {
+void PaintLine(platform::DeviceContext& dc, const QPoint& origin, const platform::TextLine& line,
+               const QFontMetrics& metrics) {
   QPainter* painter = dc.m_pPainter;
   if (painter == nullptr) return;
-  const QFont font = dc.CurrentQFont();
-  const QFontMetrics metrics(font);
-  const QRect extent(origin, QSize(metrics.horizontalAdvance(line.text), metrics.height()));
+  const QRect extent(origin, QSize(line.width, metrics.height()));
   if (dc.m_nBkMode == OPAQUE) painter->fillRect(extent, ToQColor(dc.m_crBk));
-  painter->setFont(font);
+  painter->setFont(dc.CurrentQFont());
   painter->setPen(ToQColor(dc.m_crText));
   painter->drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), line.text);
   for (const int pos : line.underlined) {
@@ -198,18 +198,17 @@ int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat) {
 int CDC::DrawText(const char* lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
   if (m_hDC == nullptr || lpRect == nullptr) return 0;
   platform::DeviceContext& dc = *m_hDC;
-  const QString text = platform::ToQString(std::string_view(lpszString != nullptr ? lpszString : "",
-                                                            static_cast<size_t>(Length(lpszString, nCount))));
-  const QFontMetrics metrics(dc.CurrentQFont());
+  const std::string_view text(lpszString != nullptr ? lpszString : "", static_cast<size_t>(Length(lpszString, nCount)));
+  const QFont& font = dc.CurrentQFont();
+  const QFontMetrics metrics(font);
   const CRect rect(*lpRect);
-  const auto lines = platform::LayoutText(text, nFormat, rect.Width(),
-                                          [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+  const auto& lines = dc.m_layouts.Lines(text, nFormat, rect.Width(), font, metrics);
   const int lineHeight = metrics.height();
   const int textHeight = lineHeight * static_cast<int>(lines.size());
 
   if ((nFormat & DT_CALCRECT) != 0) {
     int widest = 0;
-    for (const auto& line : lines) widest = qMax(widest, metrics.horizontalAdvance(line.text));
+    for (const auto& line : lines) widest = qMax(widest, line.width);
     if ((nFormat & DT_WORDBREAK) == 0 || (nFormat & DT_SINGLELINE) != 0) lpRect->right = lpRect->left + widest;
     lpRect->bottom = lpRect->top + textHeight;
     return textHeight;
@@ -231,7 +230,7 @@ int CDC::DrawText(const char* lpszString, int nCount, LPRECT lpRect, UINT nForma
   }
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto& line = lines[i];
-    const int width = metrics.horizontalAdvance(line.text);
+    const int width = line.width;
     int left = rect.left;
     if ((nFormat & DT_CENTER) != 0) {
       left = rect.left + (rect.Width() - width) / 2;
@@ -242,7 +241,8 @@ int CDC::DrawText(const char* lpszString, int nCount, LPRECT lpRect, UINT nForma
     // An empty line still has a place; only lines wholly outside are dropped.
     const QRect place(extent.left(), extent.top(), qMax(1, extent.width()), extent.height());
     if (!visible.intersects(place)) continue;
-    PaintLine(dc, extent.topLeft(), line);
+    PaintLine(dc, extent.topLeft(), line, metrics);
+    if (platform::CDrawRecorder::Active() == nullptr) continue;
     platform::DrawRecord record = TextRecord(dc, extent, line.text);
     record.underlined = line.underlined;
     Record(dc, std::move(record));
@@ -264,7 +264,7 @@ BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
   const QPoint origin = updateCp ? dc.m_ptCurrent : QPoint(x, y);
   const QFontMetrics metrics(dc.CurrentQFont());
   const QRect extent(origin, QSize(metrics.horizontalAdvance(text), metrics.height()));
-  PaintLine(dc, origin, platform::TextLine{text, {}});
+  PaintLine(dc, origin, platform::TextLine{text, {}, extent.width()}, metrics);
   Record(dc, TextRecord(dc, extent, text));
   if (updateCp) dc.m_ptCurrent.rx() += extent.width();
   return TRUE;

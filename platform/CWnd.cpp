@@ -87,8 +87,11 @@ LRESULT CWnd::Default() { return DefWindowProc(m_current.nMsg, m_current.wParam,
 
 CWnd* CWnd::GetDlgItem(int nID) const {
   if (m_hWnd == nullptr) return nullptr;
-  for (QWidget* child : m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    WindowAdapter* adapter = WindowAdapter::From(child);
+  // Called for every message sent to a control: walk the children in place
+  // rather than copy them into a list.
+  for (QObject* child : m_hWnd->children()) {
+    if (!child->isWidgetType()) continue;
+    WindowAdapter* adapter = WindowAdapter::From(static_cast<QWidget*>(child));
     if (adapter != nullptr && adapter->m_nID == nID) return adapter->Receiver();
   }
   return nullptr;

@@ -13,7 +13,14 @@ namespace platform {
 struct TextLine {
   QString text;
   std::vector<int> underlined;
+  int width = 0;  // as the measure gave it
 };
+
+// The width of a text in the font it is drawn in.
+using Measure = std::function<int(const QString&)>;
+// The width of one character on its own: far cheaper than a Measure, but
+// blind to what the characters around it change (kerning, shaping).
+using CharMeasure = std::function<int(QChar)>;
 
 // Breaks a text into lines as DrawText does: at CR, LF or CR LF (each one
 // line break), and with DT_WORDBREAK at the word gaps that keep each line
@@ -21,7 +28,13 @@ struct TextLine {
 // so that no part of it is lost. Unless DT_NOPREFIX, "&" marks the next
 // character for underlining and "&&" stands for one "&". A line break at the
 // very end of the text adds no empty line; an empty text has no lines.
-std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth,
-                                 const std::function<int(const QString&)>& measure);
+//
+// The cost is linear in the text. Where each line ends is first estimated,
+// from charWidth when given, else from each word measured once; then each
+// line is measured whole, about twice, so that the breaks are exactly those
+// of measure even where the widths of words, blanks or characters do not
+// add up to the line's.
+std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure,
+                                 const CharMeasure& charWidth = {});
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/CDC.h"
+#include "platform/TextLayoutCache.h"
 #include "platform/Types.h"
 
 class CBrush;
@@ -38,8 +39,9 @@ class DeviceContext {
   UINT m_nTextAlign = 0;
   QPoint m_ptCurrent;
   CDC m_wrapper;  // what CDC::FromHandle returns
+  TextLayoutCache m_layouts;  // what DrawText laid out last
 
-  QFont CurrentQFont() const;
+  const QFont& CurrentQFont() const;
 };
 
 }  // namespace platform

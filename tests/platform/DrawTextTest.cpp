@@ -164,4 +164,68 @@ TEST_F(DrawTextPlacementTest, UnderlineIsDrawnBelowThePrefixedCharacter) {
   EXPECT_LT(differing, 30) << "and nothing else changes";
 }
 
+// A device context keeps what it laid out last, so that measuring a text and
+// then drawing it breaks it once. What it keeps must never stand in for a
+// text drawn with another font, width, format or content.
+struct ReuseRow {
+  const char* name;
+  const char* firstText;
+  int nFirstPointTenths;
+  int nFirstWidth;
+  UINT nFirstFormat;
+  const char* text;
+  int nPointTenths;
+  int nWidth;
+  UINT nFormat;
+};
+
+class DrawTextReuseTest : public ::testing::TestWithParam<ReuseRow> {
+ protected:
+  // The lines of the second DrawText on a context that has drawn the first,
+  // or on a fresh one when bFirst is false.
+  static std::vector<std::string> SecondLines(const ReuseRow& row, bool bFirst) {
+    QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
+    platform::CImageDC dc(image);
+    CFont firstFont;
+    CFont font;
+    EXPECT_TRUE(firstFont.CreatePointFont(row.nFirstPointTenths, "Arial"));
+    EXPECT_TRUE(font.CreatePointFont(row.nPointTenths, "Arial"));
+    if (bFirst) {
+      dc.SelectObject(&firstFont);
+      CRect first(0, 0, row.nFirstWidth, kImageSize);
+      dc.DrawText(row.firstText, -1, first, row.nFirstFormat | DT_CALCRECT);
+    }
+    dc.SelectObject(&font);
+    platform::CDrawRecorder recorder;
+    CRect rect(0, 0, row.nWidth, kImageSize);
+    dc.DrawText(row.text, -1, rect, row.nFormat);
+    std::vector<std::string> lines;
+    for (const DrawRecord& record : recorder.RecordsOf(DrawRecord::Kind::Text)) {
+      lines.push_back(record.text.toStdString());
+    }
+    return lines;
+  }
+};
+
+TEST_P(DrawTextReuseTest, BreaksAsAFreshContextDoes) {
+  const ReuseRow& row = GetParam();
+  const std::vector<std::string> fresh = SecondLines(row, false);
+  ASSERT_FALSE(fresh.empty());
+  EXPECT_EQ(SecondLines(row, true), fresh);
+}
+
+constexpr const char* kReuseText = "alpha beta gamma delta epsilon zeta eta theta";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DrawTextReuseTest,
+    ::testing::Values(
+        ReuseRow{"same_everything", kReuseText, 100, 120, DT_WORDBREAK, kReuseText, 100, 120, DT_WORDBREAK},
+        ReuseRow{"larger_font", kReuseText, 80, 120, DT_WORDBREAK, kReuseText, 140, 120, DT_WORDBREAK},
+        ReuseRow{"narrower", kReuseText, 100, 200, DT_WORDBREAK, kReuseText, 100, 90, DT_WORDBREAK},
+        ReuseRow{"without_wordbreak", kReuseText, 100, 120, DT_WORDBREAK, kReuseText, 100, 120, 0},
+        ReuseRow{"prefixes_taken_literally", "&a&b &c", 100, 120, 0, "&a&b &c", 100, 120, DT_NOPREFIX},
+        ReuseRow{"other_text_of_the_same_length", "alpha beta gamma", 100, 60, DT_WORDBREAK,
+                 "alphabeta  gamma", 100, 60, DT_WORDBREAK}),
+    test::RowName());
+
 }  // namespace
