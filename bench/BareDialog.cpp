@@ -85,7 +85,8 @@ BareDialog::BareDialog()
     pDays->setGeometry(FromDialogUnits(314, 11, 59, 14));
     const QLocale locale = QLocale::c();
     for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1))
-        pDays->addItem(QStringLiteral("%1 %2").arg(locale.monthName(day.month())).arg(day.day(), 2, 10, QLatin1Char('0')));
+        pDays->addItem(
+            QStringLiteral("%1 %2").arg(locale.monthName(day.month())).arg(day.day(), 2, 10, QLatin1Char('0')));
 
     m_pComment = new Panel(this, FromDialogUnits(14, 76, 289, 156));
     AddButton(this, "Today", FromDialogUnits(319, 100, 50, 14));

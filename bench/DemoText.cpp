@@ -48,7 +48,7 @@ DemoText WriteDemoText(const std::string& strFolder, int nYear, const std::strin
     DemoText text;
     text.strFolder = strFolder;
     text.strPath = strFolder + "/" + strFileName;
-    struct stat info {};
+    struct stat info { };
     if (stat(text.strPath.c_str(), &info) != 0)
         throw std::runtime_error("the demo year generator wrote no " + text.strPath);
     text.nSize = info.st_size;

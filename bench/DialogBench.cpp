@@ -120,9 +120,7 @@ void BareToFirstPaint(benchmark::State& state, bool bWithTexts)
 template<typename... Arguments>
 void Register(const char* pszName, void (*pJob)(benchmark::State&, Arguments...), Arguments... arguments)
 {
-    benchmark::RegisterBenchmark(pszName, pJob, arguments...)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(kRepetitions);
+    benchmark::RegisterBenchmark(pszName, pJob, arguments...)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 }
 
 void Register(const char* pszName, void (*pJob)(benchmark::State&))
@@ -171,10 +169,8 @@ int main(int argc, char** argv)
         "dialog: bare with texts, to first paint", kPaintGoal);
 
     // Each program on its own, the viewer on the index path.
-    const double nViewerPeak
-        = static_cast<double>(SettledPeakResidentBytes(QUORVEL_VIEWER, {}, g_strViewerFolder));
-    const double nBarePeak
-        = static_cast<double>(SettledPeakResidentBytes(QUORVEL_BARE_DIALOG, {}, g_strViewerFolder));
+    const double nViewerPeak = static_cast<double>(SettledPeakResidentBytes(QUORVEL_VIEWER, {}, g_strViewerFolder));
+    const double nBarePeak = static_cast<double>(SettledPeakResidentBytes(QUORVEL_BARE_DIALOG, {}, g_strViewerFolder));
     table.AddBytesRatio("peak memory of the quorvel process", nViewerPeak, nBarePeak, kMemoryGoal);
 
     return table.RunAndPrint("bench-dialog.log", bHeader, std::cout);

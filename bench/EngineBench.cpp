@@ -278,15 +278,16 @@ int main(int argc, char** argv)
     const std::array<std::int64_t, 3> aTargets { kSmallText, kMediumText, kLargeText };
     std::vector<DemoText> aSized;
     for (const std::int64_t nTarget : aTargets)
-        aSized.push_back(WriteDemoText(scratch.Subfolder(SizeName(nTarget)), kYear, kTextFile, LongEntryArguments(nTarget)));
+        aSized.push_back(
+            WriteDemoText(scratch.Subfolder(SizeName(nTarget)), kYear, kTextFile, LongEntryArguments(nTarget)));
 
     FloorTable table;
     Register("scan: full year, cold folder", ScanColdFolder, year);
     Register("floor: read the year", ReadWholeText, year);
     table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder", "floor: read the year", 2.0);
     Register("scan: full year, no index write", DetectAndScan, year);
-    table.AddTimed("  the same without the index write", "scan: full year, no index write", "floor: read the year",
-        2.0);
+    table.AddTimed(
+        "  the same without the index write", "scan: full year, no index write", "floor: read the year", 2.0);
 
     Register("start-up: index path", StartOnIndex, year);
     Register("floor: read 1480 bytes", ReadIndexBytes, year);

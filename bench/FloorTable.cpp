@@ -93,9 +93,8 @@ double FloorTable::BestSeconds(const std::string& strBenchmark) const
 
 bool FloorTable::ParseArguments(int& argc, char** argv, bool& bHeader)
 {
-    const auto pEnd = std::remove_if(argv + 1, argv + argc, [](const char* pszArgument) {
-        return std::string_view(pszArgument) == "--no-header";
-    });
+    const auto pEnd = std::remove_if(
+        argv + 1, argv + argc, [](const char* pszArgument) { return std::string_view(pszArgument) == "--no-header"; });
     bHeader = pEnd == argv + argc;
     argc = static_cast<int>(pEnd - argv);
     benchmark::Initialize(&argc, argv);
@@ -127,7 +126,7 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
 
     if (bHeader)
         out << Pad("figure", kFigureWidth) << Pad("measured", kValueWidth) << Pad("floor", kValueWidth)
-        << Pad("ratio", kRatioWidth) << Pad("goal", kGoalWidth) << "met\n";
+            << Pad("ratio", kRatioWidth) << Pad("goal", kGoalWidth) << "met\n";
     bool bAllMet = true;
     for (const Row& row : m_aRows) {
         std::string strMeasured;

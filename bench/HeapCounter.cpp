@@ -25,11 +25,10 @@ void Count(void* pBlock)
 {
     if (!pBlock)
         return;
-    const std::size_t nHeld = g_nHeld.fetch_add(malloc_usable_size(pBlock), std::memory_order_relaxed)
-        + malloc_usable_size(pBlock);
+    const std::size_t nHeld
+        = g_nHeld.fetch_add(malloc_usable_size(pBlock), std::memory_order_relaxed) + malloc_usable_size(pBlock);
     std::size_t nPeak = g_nPeak.load(std::memory_order_relaxed);
-    while (nHeld > nPeak && !g_nPeak.compare_exchange_weak(nPeak, nHeld, std::memory_order_relaxed)) {
-    }
+    while (nHeld > nPeak && !g_nPeak.compare_exchange_weak(nPeak, nHeld, std::memory_order_relaxed)) { }
 }
 
 void Uncount(void* pBlock)

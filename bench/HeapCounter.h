@@ -15,8 +15,7 @@ public:
 };
 
 // The peak heap bytes that job added to what was held before it.
-template<typename Job>
-std::size_t PeakHeapBytesOf(Job&& job)
+template<typename Job> std::size_t PeakHeapBytesOf(Job&& job)
 {
     HeapCounter::ResetPeak();
     const std::size_t nBefore = HeapCounter::HeldBytes();

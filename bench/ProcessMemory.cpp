@@ -42,8 +42,8 @@ bool HasEnded(pid_t pid)
 
 }
 
-std::int64_t SettledPeakResidentBytes(const std::string& strProgram, const std::vector<std::string>& aArguments,
-    const std::string& strFolder)
+std::int64_t SettledPeakResidentBytes(
+    const std::string& strProgram, const std::vector<std::string>& aArguments, const std::string& strFolder)
 {
     std::vector<std::string> aArgs { strProgram };
     aArgs.insert(aArgs.end(), aArguments.begin(), aArguments.end());

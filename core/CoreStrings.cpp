@@ -31,14 +31,14 @@ constexpr std::array<std::string_view, IDS_LAST - IDS_ABOUTBOX + 1> kTable {
     "Sunday",
 };
 
-constexpr std::string_view kLayoutParagraph =
-    "\n\nThe file should contain entries in date order starting with January 01.  Date may also be "
-    "formatted as Jan 01, January 1, or Jan 1.\n\nEach daily entry should contain three sections: "
-    "Date, Scripture, and Comment.";
+constexpr std::string_view kLayoutParagraph
+    = "\n\nThe file should contain entries in date order starting with January 01.  Date may also be "
+      "formatted as Jan 01, January 1, or Jan 1.\n\nEach daily entry should contain three sections: "
+      "Date, Scripture, and Comment.";
 
-constexpr std::string_view kSectionParagraph =
-    "\n\nSections should be separated by at least one blank line and continue without new lines or "
-    "carriage returns until end of section.";
+constexpr std::string_view kSectionParagraph
+    = "\n\nSections should be separated by at least one blank line and continue without new lines or "
+      "carriage returns until end of section.";
 
 }
 

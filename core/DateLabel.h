@@ -7,10 +7,10 @@
 // day with or without a leading zero.
 using DateStyle = std::int32_t;
 
-inline constexpr DateStyle kStyleFullPadded = 0; // March 05
-inline constexpr DateStyle kStyleFull = 1; // March 5
+inline constexpr DateStyle kStyleFullPadded = 0;  // March 05
+inline constexpr DateStyle kStyleFull = 1;        // March 5
 inline constexpr DateStyle kStyleShortPadded = 2; // Mar 05
-inline constexpr DateStyle kStyleShort = 3; // Mar 5
+inline constexpr DateStyle kStyleShort = 3;       // Mar 5
 
 // September and a two-digit day.
 inline constexpr std::size_t kLongestLabelLength = 12;

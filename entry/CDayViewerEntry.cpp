@@ -43,7 +43,8 @@ void CDayViewer::ShowEntry()
             const std::int32_t nStart = m_aDayOffsets[static_cast<std::size_t>(nDayIndex)];
             const std::int64_t nEnd = nDayIndex == m_nEntryCount
                 ? std::int64_t { m_nFileSize }
-                : std::int64_t { m_aDayOffsets[static_cast<std::size_t>(nDayIndex) + 1] } + std::int64_t { kEntryOverlap };
+                : std::int64_t { m_aDayOffsets[static_cast<std::size_t>(nDayIndex) + 1] }
+                    + std::int64_t { kEntryOverlap };
             const std::int64_t nLength = std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit);
             std::string strText = nStart < 0 ? std::string() : ReadEntryText(text, nStart, nLength);
             ExpandUnixLineEnds(strText);

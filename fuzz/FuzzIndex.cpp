@@ -65,9 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     FuzzedDataProvider input(pData, nSize);
     const FuzzDate date = ConsumeFuzzDate(input);
     const auto nShape = static_cast<IndexShape>(input.ConsumeIntegralInRange(0, 3));
-    const std::size_t nIndexSize = nShape == IndexShape::Raw
-        ? input.ConsumeIntegralInRange<std::size_t>(0, 2 * kIndexSize)
-        : kIndexSize;
+    const std::size_t nIndexSize
+        = nShape == IndexShape::Raw ? input.ConsumeIntegralInRange<std::size_t>(0, 2 * kIndexSize) : kIndexSize;
     const std::size_t nActionBytes = input.ConsumeIntegralInRange<std::size_t>(0, kMostActionBytes);
     std::string strIndex = input.ConsumeBytesAsString(nIndexSize);
     const std::string strText

@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
 {
     FuzzedDataProvider input(pData, nSize);
     const FuzzDate date = ConsumeFuzzDate(input);
-    const std::size_t nActionBytes = std::min(input.ConsumeIntegralInRange<std::size_t>(0, kMostActionBytes),
-        input.remaining_bytes());
+    const std::size_t nActionBytes
+        = std::min(input.ConsumeIntegralInRange<std::size_t>(0, kMostActionBytes), input.remaining_bytes());
     std::string strText = input.ConsumeBytesAsString(input.remaining_bytes() - nActionBytes);
 
     RemoveFile(date.strIndexFile);

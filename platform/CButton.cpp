@@ -5,29 +5,43 @@
 using platform::detail::OwnerDrawWidget;
 
 namespace {
-OwnerDrawWidget* OwnerDrawOf(HWND hWnd) { return dynamic_cast<OwnerDrawWidget*>(hWnd); }
-}  // namespace
+OwnerDrawWidget* OwnerDrawOf(HWND hWnd)
+{
+    return dynamic_cast<OwnerDrawWidget*>(hWnd);
+}
+} // namespace
 
-void CButton::SetScrollContent(int nContentHeight, int nViewHeight) {
-  if (OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd)) widget->SetScrollContent(nContentHeight, nViewHeight);
+void CButton::SetScrollContent(int nContentHeight, int nViewHeight)
+{
+    if (OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd))
+        widget->SetScrollContent(nContentHeight, nViewHeight);
 }
 
-int CButton::GetScrollOffset() const {
-  const OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd);
-  return widget != nullptr ? widget->ScrollOffset() : 0;
+int CButton::GetScrollOffset() const
+{
+    const OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd);
+    return widget != nullptr ? widget->ScrollOffset() : 0;
 }
 
-void CButton::SetScrollOffset(int nOffset) {
-  if (OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd)) widget->SetScrollOffset(nOffset);
+void CButton::SetScrollOffset(int nOffset)
+{
+    if (OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd))
+        widget->SetScrollOffset(nOffset);
 }
 
-void CButton::SetScrollLineHeight(int nPixels) {
-  if (OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd)) widget->SetLineHeight(nPixels);
+void CButton::SetScrollLineHeight(int nPixels)
+{
+    if (OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd))
+        widget->SetLineHeight(nPixels);
 }
 
-BOOL CButton::IsScrollBarVisible() const {
-  const OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd);
-  return widget != nullptr && widget->IsScrollBarVisible() ? TRUE : FALSE;
+BOOL CButton::IsScrollBarVisible() const
+{
+    const OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd);
+    return widget != nullptr && widget->IsScrollBarVisible() ? TRUE : FALSE;
 }
 
-int CButton::GetScrollBarWidth() { return OwnerDrawWidget::kScrollBarWidth; }
+int CButton::GetScrollBarWidth()
+{
+    return OwnerDrawWidget::kScrollBarWidth;
+}

@@ -10,15 +10,15 @@
 // SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_TOP or SB_BOTTOM moves
 // the offset as the keys of a scroll bar would.
 class CButton : public CWnd {
- public:
-  // The bar shows while nContentHeight exceeds nViewHeight (both in pixels);
-  // the offset is kept within 0 and their difference.
-  void SetScrollContent(int nContentHeight, int nViewHeight);
-  int GetScrollOffset() const;
-  void SetScrollOffset(int nOffset);
-  // One notch of the mouse wheel scrolls three lines of this height.
-  void SetScrollLineHeight(int nPixels);
-  BOOL IsScrollBarVisible() const;
-  // The bar covers this many pixels at the right edge of the client area.
-  static int GetScrollBarWidth();
+public:
+    // The bar shows while nContentHeight exceeds nViewHeight (both in pixels);
+    // the offset is kept within 0 and their difference.
+    void SetScrollContent(int nContentHeight, int nViewHeight);
+    int GetScrollOffset() const;
+    void SetScrollOffset(int nOffset);
+    // One notch of the mouse wheel scrolls three lines of this height.
+    void SetScrollLineHeight(int nPixels);
+    BOOL IsScrollBarVisible() const;
+    // The bar covers this many pixels at the right edge of the client area.
+    static int GetScrollBarWidth();
 };

@@ -10,10 +10,10 @@ class CWnd;
 // with the fonts it selects. Qt draws only while a window paints, so what
 // is drawn through it reaches no surface.
 class CClientDC : public CDC {
- public:
-  explicit CClientDC(CWnd* pWnd);
-  ~CClientDC() override;
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC() override;
 
- private:
-  std::unique_ptr<platform::DeviceContext> m_pContext;
+private:
+    std::unique_ptr<platform::DeviceContext> m_pContext;
 };

@@ -14,147 +14,182 @@ using platform::detail::DialogWidget;
 using platform::detail::WindowAdapter;
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-  ON_COMMAND(IDOK, &CDialog::OnOK)
-  ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
-
-CDialog::~CDialog() { DestroyWindow(); }
-
-CWnd* CDialog::FindOwner() const {
-  CWnd* owner = m_pParentWnd;
-  if (owner == nullptr) {
-    CWinApp* app = AfxGetApp();
-    owner = app != nullptr ? app->m_pMainWnd : nullptr;
-  }
-  if (owner == this || owner == nullptr || owner->m_hWnd == nullptr || !owner->m_hWnd->isVisible()) return nullptr;
-  return CWnd::FromHandle(owner->m_hWnd->window());
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate)
+    , m_pParentWnd(pParentWnd)
+{
 }
 
-BOOL CDialog::BuildWindow(CWnd* pOwner) {
-  if (m_hWnd != nullptr) return FALSE;
-  const DialogTemplate* tpl = FindDialogTemplate(m_nIDTemplate);
-  if (tpl == nullptr) return FALSE;
-  platform::detail::DialogBaseUnits units;
-  DialogWidget* widget = platform::detail::BuildDialog(*tpl, pOwner != nullptr ? pOwner->m_hWnd : nullptr, &units);
-  m_nCharWidth = units.nCharWidth;
-  m_nCharHeight = units.nCharHeight;
-  m_hWnd = widget;
-  widget->SetReceiver(this);
-  m_nResult = -1;
-  m_bEnded = false;
+CDialog::~CDialog()
+{
+    DestroyWindow();
+}
 
-  if (pOwner != nullptr) {
-    widget->winId();  // the native window, to hang it on its owner's
-    if (QWindow* window = widget->windowHandle()) window->setTransientParent(pOwner->m_hWnd->windowHandle());
-  }
-
-  if (OnInitDialog()) {
-    // The first control in template order that takes the focus by Tab.
-    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      const WindowAdapter* adapter = WindowAdapter::From(child);
-      if (adapter != nullptr && (adapter->m_dwStyle & WS_TABSTOP) != 0 && child->isEnabled() &&
-          (child->focusPolicy() & Qt::TabFocus) != 0) {
-        child->setFocus(Qt::OtherFocusReason);
-        break;
-      }
+CWnd* CDialog::FindOwner() const
+{
+    CWnd* owner = m_pParentWnd;
+    if (owner == nullptr) {
+        CWinApp* app = AfxGetApp();
+        owner = app != nullptr ? app->m_pMainWnd : nullptr;
     }
-  }
-  if (m_hWnd == nullptr) return FALSE;  // OnInitDialog destroyed it
-  widget->SetInitialFocus(widget->focusWidget());
-
-  const bool centred = (tpl->dwStyle & DS_CENTER) != 0 || (tpl->x == 0 && tpl->y == 0);
-  if (centred) {
-    CenterWindow(pOwner);
-  } else {
-    RECT rc{tpl->x, tpl->y, tpl->x, tpl->y};
-    MapDialogRect(&rc);
-    const QPoint origin = pOwner != nullptr ? pOwner->m_hWnd->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    widget->move(origin + QPoint(rc.left, rc.top));
-  }
-  return TRUE;
+    if (owner == this || owner == nullptr || owner->m_hWnd == nullptr || !owner->m_hWnd->isVisible())
+        return nullptr;
+    return CWnd::FromHandle(owner->m_hWnd->window());
 }
 
-INT_PTR CDialog::DoModal() {
-  CWnd* owner = FindOwner();
-  if (!BuildWindow(owner)) return -1;
-  auto* widget = static_cast<DialogWidget*>(m_hWnd);
-  const bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
-  if (ownerWasEnabled) owner->EnableWindow(FALSE);
-  m_bModal = true;
-  if (!m_bEnded) {
-    widget->setWindowModality(Qt::ApplicationModal);
-    QTimer::singleShot(0, widget, [this] { platform::detail::NotifyDialogShown(*this); });
-    widget->exec();
-  }
-  m_bModal = false;
-  // The owner comes back before this window goes, so that it is the one
-  // the window system activates.
-  if (ownerWasEnabled && owner->m_hWnd != nullptr) {
-    owner->EnableWindow(TRUE);
-    owner->m_hWnd->activateWindow();
-  }
-  const INT_PTR result = m_nResult;
-  DestroyWindow();
-  return result;
-}
+BOOL CDialog::BuildWindow(CWnd* pOwner)
+{
+    if (m_hWnd != nullptr)
+        return FALSE;
+    const DialogTemplate* tpl = FindDialogTemplate(m_nIDTemplate);
+    if (tpl == nullptr)
+        return FALSE;
+    platform::detail::DialogBaseUnits units;
+    DialogWidget* widget = platform::detail::BuildDialog(*tpl, pOwner != nullptr ? pOwner->m_hWnd : nullptr, &units);
+    m_nCharWidth = units.nCharWidth;
+    m_nCharHeight = units.nCharHeight;
+    m_hWnd = widget;
+    widget->SetReceiver(this);
+    m_nResult = -1;
+    m_bEnded = false;
 
-BOOL CDialog::Create(CWnd* pParentWnd) {
-  if (pParentWnd != nullptr) m_pParentWnd = pParentWnd;
-  if (!BuildWindow(FindOwner())) return FALSE;
-  if (!m_bEnded) m_hWnd->show();
-  return TRUE;
-}
+    if (pOwner != nullptr) {
+        widget->winId(); // the native window, to hang it on its owner's
+        if (QWindow* window = widget->windowHandle())
+            window->setTransientParent(pOwner->m_hWnd->windowHandle());
+    }
 
-BOOL CDialog::DestroyWindow() {
-  if (m_hWnd == nullptr) return FALSE;
-  QWidget* widget = m_hWnd;
-  delete widget;  // the adapter sets m_hWnd to null on its way out
-  m_hWnd = nullptr;
-  return TRUE;
-}
+    if (OnInitDialog()) {
+        // The first control in template order that takes the focus by Tab.
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const WindowAdapter* adapter = WindowAdapter::From(child);
+            if (adapter != nullptr && (adapter->m_dwStyle & WS_TABSTOP) != 0 && child->isEnabled()
+                && (child->focusPolicy() & Qt::TabFocus) != 0) {
+                child->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    if (m_hWnd == nullptr)
+        return FALSE; // OnInitDialog destroyed it
+    widget->SetInitialFocus(widget->focusWidget());
 
-void CDialog::EndDialog(int nResult) {
-  m_nResult = nResult;
-  m_bEnded = true;
-  if (auto* widget = dynamic_cast<DialogWidget*>(m_hWnd)) {
-    if (m_bModal) {
-      widget->done(nResult);
+    const bool centred = (tpl->dwStyle & DS_CENTER) != 0 || (tpl->x == 0 && tpl->y == 0);
+    if (centred) {
+        CenterWindow(pOwner);
     } else {
-      widget->hide();
+        RECT rc { tpl->x, tpl->y, tpl->x, tpl->y };
+        MapDialogRect(&rc);
+        const QPoint origin = pOwner != nullptr ? pOwner->m_hWnd->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+        widget->move(origin + QPoint(rc.left, rc.top));
     }
-  }
+    return TRUE;
 }
 
-BOOL CDialog::OnInitDialog() {
-  UpdateData(FALSE);
-  return TRUE;
+INT_PTR CDialog::DoModal()
+{
+    CWnd* owner = FindOwner();
+    if (!BuildWindow(owner))
+        return -1;
+    auto* widget = static_cast<DialogWidget*>(m_hWnd);
+    const bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
+    if (ownerWasEnabled)
+        owner->EnableWindow(FALSE);
+    m_bModal = true;
+    if (!m_bEnded) {
+        widget->setWindowModality(Qt::ApplicationModal);
+        QTimer::singleShot(0, widget, [this] { platform::detail::NotifyDialogShown(*this); });
+        widget->exec();
+    }
+    m_bModal = false;
+    // The owner comes back before this window goes, so that it is the one
+    // the window system activates.
+    if (ownerWasEnabled && owner->m_hWnd != nullptr) {
+        owner->EnableWindow(TRUE);
+        owner->m_hWnd->activateWindow();
+    }
+    const INT_PTR result = m_nResult;
+    DestroyWindow();
+    return result;
 }
 
-void CDialog::OnOK() {
-  if (!UpdateData(TRUE)) return;
-  EndDialog(IDOK);
+BOOL CDialog::Create(CWnd* pParentWnd)
+{
+    if (pParentWnd != nullptr)
+        m_pParentWnd = pParentWnd;
+    if (!BuildWindow(FindOwner()))
+        return FALSE;
+    if (!m_bEnded)
+        m_hWnd->show();
+    return TRUE;
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
-
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
-  CDataExchange exchange(this, bSaveAndValidate);
-  DoDataExchange(&exchange);
-  return TRUE;
+BOOL CDialog::DestroyWindow()
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    QWidget* widget = m_hWnd;
+    delete widget; // the adapter sets m_hWnd to null on its way out
+    m_hWnd = nullptr;
+    return TRUE;
 }
 
-void CDialog::MapDialogRect(LPRECT lpRect) const {
-  if (lpRect == nullptr) return;
-  const platform::detail::DialogBaseUnits units{m_nCharWidth, m_nCharHeight};
-  const QRect area = platform::detail::MapDialogUnits(units, lpRect->left, lpRect->top, lpRect->right - lpRect->left,
-                                                      lpRect->bottom - lpRect->top);
-  *lpRect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+void CDialog::EndDialog(int nResult)
+{
+    m_nResult = nResult;
+    m_bEnded = true;
+    if (auto* widget = dynamic_cast<DialogWidget*>(m_hWnd)) {
+        if (m_bModal) {
+            widget->done(nResult);
+        } else {
+            widget->hide();
+        }
+    }
 }
 
-BOOL CDialog::OnCmdMsg(UINT nID, UINT nCode) {
-  if (CWnd::OnCmdMsg(nID, nCode)) return TRUE;
-  CWinApp* app = AfxGetApp();
-  return app != nullptr && app->OnCmdMsg(nID, nCode);
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange exchange(this, bSaveAndValidate);
+    DoDataExchange(&exchange);
+    return TRUE;
+}
+
+void CDialog::MapDialogRect(LPRECT lpRect) const
+{
+    if (lpRect == nullptr)
+        return;
+    const platform::detail::DialogBaseUnits units { m_nCharWidth, m_nCharHeight };
+    const QRect area = platform::detail::MapDialogUnits(
+        units, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top);
+    *lpRect = RECT { area.left(), area.top(), area.left() + area.width(), area.top() + area.height() };
+}
+
+BOOL CDialog::OnCmdMsg(UINT nID, UINT nCode)
+{
+    if (CWnd::OnCmdMsg(nID, nCode))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(nID, nCode);
 }

@@ -7,10 +7,14 @@ class CDialog;
 
 // What DoDataExchange is given: the dialog, and which way values move.
 class CDataExchange {
- public:
-  CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate) : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
-  CDialog* m_pDlgWnd;
-  BOOL m_bSaveAndValidate;  // TRUE: from the controls into the members
+public:
+    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+        : m_pDlgWnd(pDlgWnd)
+        , m_bSaveAndValidate(bSaveAndValidate)
+    {
+    }
+    CDialog* m_pDlgWnd;
+    BOOL m_bSaveAndValidate; // TRUE: from the controls into the members
 };
 
 // A dialog built from a registered template. DoModal lays it out in the
@@ -18,45 +22,45 @@ class CDataExchange {
 // centres it over its owner (or on the screen), disables the owner, and
 // runs until EndDialog.
 class CDialog : public CWnd {
- public:
-  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-  ~CDialog() override;
+public:
+    explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    ~CDialog() override;
 
-  virtual INT_PTR DoModal();
-  // Builds and shows the dialog without a loop of its own; EndDialog then
-  // only hides it. For tools and tests that drive the dialog themselves.
-  BOOL Create(CWnd* pParentWnd = nullptr);
-  BOOL DestroyWindow();
-  void EndDialog(int nResult);
+    virtual INT_PTR DoModal();
+    // Builds and shows the dialog without a loop of its own; EndDialog then
+    // only hides it. For tools and tests that drive the dialog themselves.
+    BOOL Create(CWnd* pParentWnd = nullptr);
+    BOOL DestroyWindow();
+    void EndDialog(int nResult);
 
-  // FALSE: the handler placed the focus; TRUE: the first tab stop gets it.
-  virtual BOOL OnInitDialog();
-  virtual void OnOK();
-  virtual void OnCancel();
-  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // FALSE: the handler placed the focus; TRUE: the first tab stop gets it.
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-  // Dialog units to pixels, in the units of this dialog's font.
-  void MapDialogRect(LPRECT lpRect) const;
-  UINT GetTemplateID() const { return m_nIDTemplate; }
-  // The code EndDialog was given; -1 while the dialog has not ended.
-  INT_PTR GetEndCode() const { return m_nResult; }
+    // Dialog units to pixels, in the units of this dialog's font.
+    void MapDialogRect(LPRECT lpRect) const;
+    UINT GetTemplateID() const { return m_nIDTemplate; }
+    // The code EndDialog was given; -1 while the dialog has not ended.
+    INT_PTR GetEndCode() const { return m_nResult; }
 
- protected:
-  virtual void DoDataExchange(CDataExchange* /*pDX*/) {}
-  // Commands the dialog does not map go on to the application.
-  BOOL OnCmdMsg(UINT nID, UINT nCode) override;
+protected:
+    virtual void DoDataExchange(CDataExchange* /*pDX*/) { }
+    // Commands the dialog does not map go on to the application.
+    BOOL OnCmdMsg(UINT nID, UINT nCode) override;
 
-  DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP()
 
- private:
-  BOOL BuildWindow(CWnd* pOwner);
-  CWnd* FindOwner() const;
+private:
+    BOOL BuildWindow(CWnd* pOwner);
+    CWnd* FindOwner() const;
 
-  UINT m_nIDTemplate;
-  CWnd* m_pParentWnd;
-  INT_PTR m_nResult = -1;
-  bool m_bEnded = false;
-  bool m_bModal = false;
-  int m_nCharWidth = 0;
-  int m_nCharHeight = 0;
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+    INT_PTR m_nResult = -1;
+    bool m_bEnded = false;
+    bool m_bModal = false;
+    int m_nCharWidth = 0;
+    int m_nCharHeight = 0;
 };

@@ -2,32 +2,39 @@
 
 #include "platform/Constants.h"
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
-  Item item;
-  item.nFlags = nFlags;
-  if ((nFlags & MF_SEPARATOR) == 0) {
-    if (lpszNewItem == nullptr) return FALSE;
-    item.nID = static_cast<UINT>(nIDNewItem);
-    item.strText = lpszNewItem;
-  }
-  m_items.push_back(std::move(item));
-  return TRUE;
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem)
+{
+    Item item;
+    item.nFlags = nFlags;
+    if ((nFlags & MF_SEPARATOR) == 0) {
+        if (lpszNewItem == nullptr)
+            return FALSE;
+        item.nID = static_cast<UINT>(nIDNewItem);
+        item.strText = lpszNewItem;
+    }
+    m_items.push_back(std::move(item));
+    return TRUE;
 }
 
-UINT CMenu::GetMenuItemID(int nPos) const {
-  if (nPos < 0 || nPos >= GetMenuItemCount()) return static_cast<UINT>(-1);
-  return m_items[static_cast<size_t>(nPos)].nID;
+UINT CMenu::GetMenuItemID(int nPos) const
+{
+    if (nPos < 0 || nPos >= GetMenuItemCount())
+        return static_cast<UINT>(-1);
+    return m_items[static_cast<size_t>(nPos)].nID;
 }
 
-std::string CMenu::GetMenuString(int nPos) const {
-  if (nPos < 0 || nPos >= GetMenuItemCount()) return {};
-  return m_items[static_cast<size_t>(nPos)].strText;
+std::string CMenu::GetMenuString(int nPos) const
+{
+    if (nPos < 0 || nPos >= GetMenuItemCount())
+        return {};
+    return m_items[static_cast<size_t>(nPos)].strText;
 }
 
-CMenu CMenu::StandardSystemMenu() {
-  CMenu menu;
-  menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
-  menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
-  return menu;
+CMenu CMenu::StandardSystemMenu()
+{
+    CMenu menu;
+    menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    return menu;
 }

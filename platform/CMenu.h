@@ -8,26 +8,27 @@
 // A menu as a list of items; a window's system menu is one of these, shown
 // as a pop-up when the user opens it.
 class CMenu {
- public:
-  struct Item {
-    UINT nFlags = 0;
-    UINT nID = 0;
-    std::string strText;
-  };
+public:
+    struct Item {
+        UINT nFlags = 0;
+        UINT nID = 0;
+        std::string strText;
+    };
 
-  BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* lpszNewItem = nullptr);
-  BOOL AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* lpszNewItem = nullptr) {
-    return AppendMenu(nFlags, nIDNewItem, lpszNewItem);
-  }
-  int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
-  // 0 for a separator, -1 (as unsigned) past the end.
-  UINT GetMenuItemID(int nPos) const;
-  std::string GetMenuString(int nPos) const;
-  const std::vector<Item>& Items() const { return m_items; }
+    BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* lpszNewItem = nullptr);
+    BOOL AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* lpszNewItem = nullptr)
+    {
+        return AppendMenu(nFlags, nIDNewItem, lpszNewItem);
+    }
+    int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
+    // 0 for a separator, -1 (as unsigned) past the end.
+    UINT GetMenuItemID(int nPos) const;
+    std::string GetMenuString(int nPos) const;
+    const std::vector<Item>& Items() const { return m_items; }
 
-  // A system menu with the standard items Move and Close.
-  static CMenu StandardSystemMenu();
+    // A system menu with the standard items Move and Close.
+    static CMenu StandardSystemMenu();
 
- private:
-  std::vector<Item> m_items;
+private:
+    std::vector<Item> m_items;
 };

@@ -5,12 +5,12 @@
 
 // Begins the window's paint when made and ends it when destroyed.
 class CPaintDC : public CDC {
- public:
-  explicit CPaintDC(CWnd* pWnd);
-  ~CPaintDC() override;
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC() override;
 
-  PAINTSTRUCT m_ps;
+    PAINTSTRUCT m_ps;
 
- private:
-  CWnd* m_pWnd;
+private:
+    CWnd* m_pWnd;
 };

@@ -12,31 +12,31 @@ class CWnd;
 // of the program's own (a modal dialog run inside InitInstance brings its
 // own). TRUE runs the application's loop until it is told to quit.
 class CWinApp : public CCmdTarget {
- public:
-  // Null: the name comes from the executable.
-  explicit CWinApp(const char* lpszAppName = nullptr);
-  ~CWinApp() override;
+public:
+    // Null: the name comes from the executable.
+    explicit CWinApp(const char* lpszAppName = nullptr);
+    ~CWinApp() override;
 
-  virtual BOOL InitInstance() { return TRUE; }
-  virtual int ExitInstance() { return 0; }
-  virtual int Run();
+    virtual BOOL InitInstance() { return TRUE; }
+    virtual int ExitInstance() { return 0; }
+    virtual int Run();
 
-  // The classic three-dimensional look for every dialog and control.
-  BOOL Enable3dControlsStatic();
+    // The classic three-dimensional look for every dialog and control.
+    BOOL Enable3dControlsStatic();
 
-  std::string LoadString(UINT nID) const;
-  HICON LoadIcon(UINT nID) const;
+    std::string LoadString(UINT nID) const;
+    HICON LoadIcon(UINT nID) const;
 
-  // The standard handler of ID_HELP. The program ships no help, so there is
-  // nothing to show; the request is only counted.
-  void OnHelp();
-  int GetHelpRequestCount() const { return m_nHelpRequests; }
+    // The standard handler of ID_HELP. The program ships no help, so there is
+    // nothing to show; the request is only counted.
+    void OnHelp();
+    int GetHelpRequestCount() const { return m_nHelpRequests; }
 
-  CWnd* m_pMainWnd = nullptr;
-  std::string m_strAppName;
+    CWnd* m_pMainWnd = nullptr;
+    std::string m_strAppName;
 
- private:
-  int m_nHelpRequests = 0;
+private:
+    int m_nHelpRequests = 0;
 };
 
 CWinApp* AfxGetApp();
@@ -44,4 +44,4 @@ CWinApp* AfxGetApp();
 namespace platform {
 // What the program's main() does: starts Qt, runs the application object.
 int RunApplication(int argc, char** argv);
-}  // namespace platform
+} // namespace platform

@@ -14,259 +14,336 @@ using platform::detail::WindowAdapter;
 
 namespace {
 
-WindowAdapter* AdapterOf(HWND hWnd) { return hWnd != nullptr ? WindowAdapter::From(hWnd) : nullptr; }
-
-}  // namespace
-
-CWnd::~CWnd() {
-  if (WindowAdapter* adapter = AdapterOf(m_hWnd)) {
-    if (adapter->Receiver() == this) adapter->SetReceiver(nullptr);
-  }
+WindowAdapter* AdapterOf(HWND hWnd)
+{
+    return hWnd != nullptr ? WindowAdapter::From(hWnd) : nullptr;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) {
-  WindowAdapter* adapter = AdapterOf(hWnd);
-  return adapter != nullptr ? adapter->Receiver() : nullptr;
+} // namespace
+
+CWnd::~CWnd()
+{
+    if (WindowAdapter* adapter = AdapterOf(m_hWnd)) {
+        if (adapter->Receiver() == this)
+            adapter->SetReceiver(nullptr);
+    }
 }
 
-CWnd* CWnd::GetFocus() {
-  for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
-    if (CWnd* wnd = FromHandle(widget)) return wnd;
-  }
-  return nullptr;
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    WindowAdapter* adapter = AdapterOf(hWnd);
+    return adapter != nullptr ? adapter->Receiver() : nullptr;
 }
 
-LRESULT CWnd::SendMessage(UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  if (adapter == nullptr) return 0;
-  return adapter->Send(nMsg, wParam, lParam);
-}
-
-LRESULT CWnd::Dispatch(UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  const CurrentMessage saved = m_current;
-  m_current = CurrentMessage{nMsg, wParam, lParam};
-  const LRESULT result = WindowProc(nMsg, wParam, lParam);
-  m_current = saved;
-  return result;
-}
-
-LRESULT CWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  if (OnWndMsg(nMsg, wParam, lParam, &result)) return result;
-  return DefWindowProc(nMsg, wParam, lParam);
-}
-
-BOOL CWnd::OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-  if (nMsg == WM_COMMAND) {
-    if (!OnCommand(wParam, lParam)) return FALSE;
-    *pResult = 0;
-    return TRUE;
-  }
-  const MessageMapEntry* entry = FindMessageEntry(nMsg, 0, 0);
-  if (entry == nullptr) return FALSE;
-  *pResult = entry->pfnHandler(this, wParam, lParam);
-  return TRUE;
-}
-
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (OnCmdMsg(LOWORD(wParam), HIWORD(wParam))) return TRUE;
-  // An accelerator's command (code 1, no control) is a plain command, as
-  // ON_COMMAND maps it.
-  constexpr UINT kAcceleratorCode = 1;
-  return lParam == 0 && HIWORD(wParam) == kAcceleratorCode ? OnCmdMsg(LOWORD(wParam), 0) : FALSE;
-}
-
-BOOL CWnd::PreTranslateMessage(MSG* /*pMsg*/) { return FALSE; }
-
-LRESULT CWnd::DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  return adapter != nullptr ? adapter->DefaultProc(nMsg, wParam, lParam) : 0;
-}
-
-LRESULT CWnd::Default() { return DefWindowProc(m_current.nMsg, m_current.wParam, m_current.lParam); }
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-  if (m_hWnd == nullptr) return nullptr;
-  // Called for every message sent to a control: walk the children in place
-  // rather than copy them into a list.
-  for (QObject* child : m_hWnd->children()) {
-    if (!child->isWidgetType()) continue;
-    WindowAdapter* adapter = WindowAdapter::From(static_cast<QWidget*>(child));
-    if (adapter != nullptr && adapter->m_nID == nID) return adapter->Receiver();
-  }
-  return nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  return adapter != nullptr ? adapter->m_nID : 0;
-}
-
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
-  if (m_hWnd != nullptr || pParent == nullptr) return FALSE;
-  CWnd* control = pParent->GetDlgItem(static_cast<int>(nID));
-  if (control == nullptr) return FALSE;
-  WindowAdapter* adapter = AdapterOf(control->m_hWnd);
-  if (adapter->HasOwnReceiver()) return FALSE;
-  m_hWnd = control->m_hWnd;
-  adapter->SetReceiver(this);
-  return TRUE;
-}
-
-CWnd* CWnd::GetParent() const {
-  if (m_hWnd == nullptr) return nullptr;
-  if (m_hWnd->isWindow()) {
-    // A dialog's parent is its owner, which Qt knows as the transient parent.
-    WindowAdapter* adapter = AdapterOf(m_hWnd);
-    return adapter != nullptr ? FromHandle(adapter->Owner()) : nullptr;
-  }
-  return FromHandle(m_hWnd->parentWidget());
-}
-
-CWnd* CWnd::SetFocus() {
-  CWnd* previous = GetFocus();
-  // A disabled window cannot take the focus, whatever Qt would allow.
-  if (m_hWnd != nullptr && IsWindowEnabled()) m_hWnd->setFocus(Qt::OtherFocusReason);
-  return previous;
-}
-
-void CWnd::SetWindowText(const char* lpszString) {
-  if (WindowAdapter* adapter = AdapterOf(m_hWnd)) {
-    adapter->SetText(platform::ToQString(lpszString != nullptr ? lpszString : ""));
-  }
-}
-
-std::string CWnd::GetWindowText() const {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  return adapter != nullptr ? platform::FromQString(adapter->Text()) : std::string();
-}
-
-void CWnd::SetAccessibleText(const std::string& str) {
-  if (WindowAdapter* adapter = AdapterOf(m_hWnd)) adapter->SetAccessibleText(platform::ToQString(str));
-}
-
-std::string CWnd::GetAccessibleText() const {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  return adapter != nullptr ? platform::FromQString(adapter->AccessibleText()) : std::string();
-}
-
-void CWnd::GetClientRect(LPRECT lpRect) const {
-  if (lpRect == nullptr) return;
-  *lpRect = RECT{};
-  if (WindowAdapter* adapter = AdapterOf(m_hWnd)) {
-    const QRect client = adapter->ClientRect();
-    *lpRect = RECT{0, 0, client.width(), client.height()};
-  }
-}
-
-void CWnd::GetWindowRect(LPRECT lpRect) const {
-  if (lpRect == nullptr) return;
-  *lpRect = RECT{};
-  if (m_hWnd == nullptr) return;
-  const QRect frame = m_hWnd->isWindow() ? m_hWnd->frameGeometry() : m_hWnd->geometry();
-  const QPoint topLeft = m_hWnd->isWindow() ? frame.topLeft() : m_hWnd->mapToGlobal(QPoint(0, 0));
-  *lpRect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height()};
-}
-
-void CWnd::ScreenToClient(LPRECT lpRect) const {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  if (lpRect == nullptr || adapter == nullptr) return;
-  const QMargins margins = adapter->NonClientMargins();
-  const QPoint origin = m_hWnd->mapToGlobal(QPoint(margins.left(), margins.top()));
-  *lpRect = RECT{lpRect->left - origin.x(), lpRect->top - origin.y(), lpRect->right - origin.x(),
-                 lpRect->bottom - origin.y()};
-}
-
-BOOL CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
-  if (m_hWnd == nullptr || m_hWnd->isWindow()) return FALSE;
-  m_hWnd->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
-  if (bRepaint) m_hWnd->update();
-  return TRUE;
-}
-
-void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/) {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  if (adapter == nullptr) return;
-  if (lpRect == nullptr) {
-    adapter->Invalidate(nullptr);
-    return;
-  }
-  const QRect area(QPoint(lpRect->left, lpRect->top), QPoint(lpRect->right - 1, lpRect->bottom - 1));
-  adapter->Invalidate(&area);
-}
-
-BOOL CWnd::GetUpdateRect(LPRECT lpRect, BOOL /*bErase*/) {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  if (adapter == nullptr) return FALSE;
-  QRect bounds;
-  const bool pending = adapter->UpdateRegion(&bounds);
-  if (lpRect != nullptr) {
-    *lpRect = pending ? RECT{bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1} : RECT{};
-  }
-  return pending ? TRUE : FALSE;
-}
-
-HDC CWnd::BeginPaint(PAINTSTRUCT* lpPaint) {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  return adapter != nullptr ? adapter->BeginPaint(lpPaint) : nullptr;
-}
-
-void CWnd::EndPaint(const PAINTSTRUCT* /*lpPaint*/) {
-  if (WindowAdapter* adapter = AdapterOf(m_hWnd)) adapter->EndPaint();
-}
-
-BOOL CWnd::IsIconic() const { return m_hWnd != nullptr && m_hWnd->window()->isMinimized() ? TRUE : FALSE; }
-
-BOOL CWnd::IsWindowEnabled() const {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  return adapter != nullptr && adapter->IsEnabledWindow() ? TRUE : FALSE;
-}
-
-BOOL CWnd::EnableWindow(BOOL bEnable) {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  if (adapter == nullptr) return FALSE;
-  const bool wasDisabled = !adapter->IsEnabledWindow();
-  adapter->SetEnabledWindow(bEnable != FALSE);
-  return wasDisabled ? TRUE : FALSE;
-}
-
-BOOL CWnd::IsWindowVisible() const { return m_hWnd != nullptr && m_hWnd->isVisible() ? TRUE : FALSE; }
-
-BOOL CWnd::ShowWindow(int nCmdShow) {
-  if (m_hWnd == nullptr) return FALSE;
-  const bool wasVisible = m_hWnd->isVisible();
-  m_hWnd->setVisible(nCmdShow != SW_HIDE);
-  return wasVisible ? TRUE : FALSE;
-}
-
-void CWnd::CenterWindow(CWnd* pAlternateOwner) {
-  if (m_hWnd == nullptr || !m_hWnd->isWindow()) return;
-  CWnd* owner = pAlternateOwner != nullptr ? pAlternateOwner : GetParent();
-  QRect area;
-  if (owner != nullptr && owner->m_hWnd != nullptr && owner->m_hWnd->isVisible() &&
-      !owner->m_hWnd->window()->isMinimized()) {
-    area = owner->m_hWnd->window()->frameGeometry();
-  } else {
-    const QScreen* screen = m_hWnd->screen() != nullptr ? m_hWnd->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    area = screen->availableGeometry();
-  }
-  const QSize size = m_hWnd->frameGeometry().size();
-  m_hWnd->move(area.center() - QPoint(size.width() / 2, size.height() / 2) +
-               (m_hWnd->pos() - m_hWnd->frameGeometry().topLeft()));
-}
-
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
-  WindowAdapter* adapter = AdapterOf(m_hWnd);
-  if (adapter == nullptr || !m_hWnd->isWindow()) return nullptr;
-  if (bRevert) {
-    adapter->ResetSystemMenu();
+CWnd* CWnd::GetFocus()
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (CWnd* wnd = FromHandle(widget))
+            return wnd;
+    }
     return nullptr;
-  }
-  return adapter->SystemMenu();
 }
 
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-  return reinterpret_cast<HICON>(
-      SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+LRESULT CWnd::SendMessage(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    if (adapter == nullptr)
+        return 0;
+    return adapter->Send(nMsg, wParam, lParam);
+}
+
+LRESULT CWnd::Dispatch(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    const CurrentMessage saved = m_current;
+    m_current = CurrentMessage { nMsg, wParam, lParam };
+    const LRESULT result = WindowProc(nMsg, wParam, lParam);
+    m_current = saved;
+    return result;
+}
+
+LRESULT CWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (OnWndMsg(nMsg, wParam, lParam, &result))
+        return result;
+    return DefWindowProc(nMsg, wParam, lParam);
+}
+
+BOOL CWnd::OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (nMsg == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        *pResult = 0;
+        return TRUE;
+    }
+    const MessageMapEntry* entry = FindMessageEntry(nMsg, 0, 0);
+    if (entry == nullptr)
+        return FALSE;
+    *pResult = entry->pfnHandler(this, wParam, lParam);
+    return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (OnCmdMsg(LOWORD(wParam), HIWORD(wParam)))
+        return TRUE;
+    // An accelerator's command (code 1, no control) is a plain command, as
+    // ON_COMMAND maps it.
+    constexpr UINT kAcceleratorCode = 1;
+    return lParam == 0 && HIWORD(wParam) == kAcceleratorCode ? OnCmdMsg(LOWORD(wParam), 0) : FALSE;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG* /*pMsg*/)
+{
+    return FALSE;
+}
+
+LRESULT CWnd::DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    return adapter != nullptr ? adapter->DefaultProc(nMsg, wParam, lParam) : 0;
+}
+
+LRESULT CWnd::Default()
+{
+    return DefWindowProc(m_current.nMsg, m_current.wParam, m_current.lParam);
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    // Called for every message sent to a control: walk the children in place
+    // rather than copy them into a list.
+    for (QObject* child : m_hWnd->children()) {
+        if (!child->isWidgetType())
+            continue;
+        WindowAdapter* adapter = WindowAdapter::From(static_cast<QWidget*>(child));
+        if (adapter != nullptr && adapter->m_nID == nID)
+            return adapter->Receiver();
+    }
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    return adapter != nullptr ? adapter->m_nID : 0;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    if (m_hWnd != nullptr || pParent == nullptr)
+        return FALSE;
+    CWnd* control = pParent->GetDlgItem(static_cast<int>(nID));
+    if (control == nullptr)
+        return FALSE;
+    WindowAdapter* adapter = AdapterOf(control->m_hWnd);
+    if (adapter->HasOwnReceiver())
+        return FALSE;
+    m_hWnd = control->m_hWnd;
+    adapter->SetReceiver(this);
+    return TRUE;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    if (m_hWnd->isWindow()) {
+        // A dialog's parent is its owner, which Qt knows as the transient parent.
+        WindowAdapter* adapter = AdapterOf(m_hWnd);
+        return adapter != nullptr ? FromHandle(adapter->Owner()) : nullptr;
+    }
+    return FromHandle(m_hWnd->parentWidget());
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    // A disabled window cannot take the focus, whatever Qt would allow.
+    if (m_hWnd != nullptr && IsWindowEnabled())
+        m_hWnd->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+void CWnd::SetWindowText(const char* lpszString)
+{
+    if (WindowAdapter* adapter = AdapterOf(m_hWnd)) {
+        adapter->SetText(platform::ToQString(lpszString != nullptr ? lpszString : ""));
+    }
+}
+
+std::string CWnd::GetWindowText() const
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    return adapter != nullptr ? platform::FromQString(adapter->Text()) : std::string();
+}
+
+void CWnd::SetAccessibleText(const std::string& str)
+{
+    if (WindowAdapter* adapter = AdapterOf(m_hWnd))
+        adapter->SetAccessibleText(platform::ToQString(str));
+}
+
+std::string CWnd::GetAccessibleText() const
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    return adapter != nullptr ? platform::FromQString(adapter->AccessibleText()) : std::string();
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const
+{
+    if (lpRect == nullptr)
+        return;
+    *lpRect = RECT {};
+    if (WindowAdapter* adapter = AdapterOf(m_hWnd)) {
+        const QRect client = adapter->ClientRect();
+        *lpRect = RECT { 0, 0, client.width(), client.height() };
+    }
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const
+{
+    if (lpRect == nullptr)
+        return;
+    *lpRect = RECT {};
+    if (m_hWnd == nullptr)
+        return;
+    const QRect frame = m_hWnd->isWindow() ? m_hWnd->frameGeometry() : m_hWnd->geometry();
+    const QPoint topLeft = m_hWnd->isWindow() ? frame.topLeft() : m_hWnd->mapToGlobal(QPoint(0, 0));
+    *lpRect = RECT { topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height() };
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    if (lpRect == nullptr || adapter == nullptr)
+        return;
+    const QMargins margins = adapter->NonClientMargins();
+    const QPoint origin = m_hWnd->mapToGlobal(QPoint(margins.left(), margins.top()));
+    *lpRect = RECT { lpRect->left - origin.x(), lpRect->top - origin.y(), lpRect->right - origin.x(),
+        lpRect->bottom - origin.y() };
+}
+
+BOOL CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    if (m_hWnd == nullptr || m_hWnd->isWindow())
+        return FALSE;
+    m_hWnd->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
+    if (bRepaint)
+        m_hWnd->update();
+    return TRUE;
+}
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/)
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    if (adapter == nullptr)
+        return;
+    if (lpRect == nullptr) {
+        adapter->Invalidate(nullptr);
+        return;
+    }
+    const QRect area(QPoint(lpRect->left, lpRect->top), QPoint(lpRect->right - 1, lpRect->bottom - 1));
+    adapter->Invalidate(&area);
+}
+
+BOOL CWnd::GetUpdateRect(LPRECT lpRect, BOOL /*bErase*/)
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    if (adapter == nullptr)
+        return FALSE;
+    QRect bounds;
+    const bool pending = adapter->UpdateRegion(&bounds);
+    if (lpRect != nullptr) {
+        *lpRect = pending ? RECT { bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1 } : RECT {};
+    }
+    return pending ? TRUE : FALSE;
+}
+
+HDC CWnd::BeginPaint(PAINTSTRUCT* lpPaint)
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    return adapter != nullptr ? adapter->BeginPaint(lpPaint) : nullptr;
+}
+
+void CWnd::EndPaint(const PAINTSTRUCT* /*lpPaint*/)
+{
+    if (WindowAdapter* adapter = AdapterOf(m_hWnd))
+        adapter->EndPaint();
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return m_hWnd != nullptr && m_hWnd->window()->isMinimized() ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    return adapter != nullptr && adapter->IsEnabledWindow() ? TRUE : FALSE;
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    if (adapter == nullptr)
+        return FALSE;
+    const bool wasDisabled = !adapter->IsEnabledWindow();
+    adapter->SetEnabledWindow(bEnable != FALSE);
+    return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_hWnd != nullptr && m_hWnd->isVisible() ? TRUE : FALSE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    const bool wasVisible = m_hWnd->isVisible();
+    m_hWnd->setVisible(nCmdShow != SW_HIDE);
+    return wasVisible ? TRUE : FALSE;
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner)
+{
+    if (m_hWnd == nullptr || !m_hWnd->isWindow())
+        return;
+    CWnd* owner = pAlternateOwner != nullptr ? pAlternateOwner : GetParent();
+    QRect area;
+    if (owner != nullptr && owner->m_hWnd != nullptr && owner->m_hWnd->isVisible()
+        && !owner->m_hWnd->window()->isMinimized()) {
+        area = owner->m_hWnd->window()->frameGeometry();
+    } else {
+        const QScreen* screen = m_hWnd->screen() != nullptr ? m_hWnd->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return;
+        area = screen->availableGeometry();
+    }
+    const QSize size = m_hWnd->frameGeometry().size();
+    m_hWnd->move(area.center() - QPoint(size.width() / 2, size.height() / 2)
+        + (m_hWnd->pos() - m_hWnd->frameGeometry().topLeft()));
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert)
+{
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    if (adapter == nullptr || !m_hWnd->isWindow())
+        return nullptr;
+    if (bRevert) {
+        adapter->ResetSystemMenu();
+        return nullptr;
+    }
+    return adapter->SystemMenu();
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
+{
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }

@@ -10,9 +10,9 @@ class CMenu;
 struct MSG;
 
 struct PAINTSTRUCT {
-  HDC hdc = nullptr;
-  BOOL fErase = FALSE;
-  RECT rcPaint;
+    HDC hdc = nullptr;
+    BOOL fErase = FALSE;
+    RECT rcPaint;
 };
 
 inline constexpr int SW_HIDE = 0;
@@ -22,89 +22,87 @@ inline constexpr int SW_SHOW = 5;
 // WindowProc, which hands them to the mapped handler (this class's map, then
 // its bases') and what none takes to DefWindowProc.
 class CWnd : public CCmdTarget {
- public:
-  CWnd() = default;
-  ~CWnd() override;
+public:
+    CWnd() = default;
+    ~CWnd() override;
 
-  HWND m_hWnd = nullptr;
-  HWND GetSafeHwnd() const { return m_hWnd; }
-  // The object that stands for the window: the one attached to it, or one
-  // the layer keeps while the window lives. Null for no window.
-  static CWnd* FromHandle(HWND hWnd);
-  static CWnd* GetFocus();
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    // The object that stands for the window: the one attached to it, or one
+    // the layer keeps while the window lives. Null for no window.
+    static CWnd* FromHandle(HWND hWnd);
+    static CWnd* GetFocus();
 
-  LRESULT SendMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
-  LRESULT SendMessageA(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return SendMessage(nMsg, wParam, lParam);
-  }
-  // The default processing of the message being handled.
-  LRESULT Default();
+    LRESULT SendMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
+    LRESULT SendMessageA(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0) { return SendMessage(nMsg, wParam, lParam); }
+    // The default processing of the message being handled.
+    LRESULT Default();
 
-  CWnd* GetDlgItem(int nID) const;
-  int GetDlgCtrlID() const;
-  // Attaches this object to a control of pParent: the control's messages
-  // reach this object's handlers first. The object comes loose when the
-  // control is destroyed.
-  BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-  CWnd* GetParent() const;
+    CWnd* GetDlgItem(int nID) const;
+    int GetDlgCtrlID() const;
+    // Attaches this object to a control of pParent: the control's messages
+    // reach this object's handlers first. The object comes loose when the
+    // control is destroyed.
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    CWnd* GetParent() const;
 
-  CWnd* SetFocus();
-  void SetWindowText(const char* lpszString);
-  void SetWindowText(const std::string& str) { SetWindowText(str.c_str()); }
-  std::string GetWindowText() const;
+    CWnd* SetFocus();
+    void SetWindowText(const char* lpszString);
+    void SetWindowText(const std::string& str) { SetWindowText(str.c_str()); }
+    std::string GetWindowText() const;
 
-  // What assistive technology reads for the window. An owner-drawn button
-  // shows only what its owner paints, so the owner gives that text here: it
-  // becomes the control's name, value and text, read as static text. Any
-  // other window takes it as its name, in place of its caption.
-  void SetAccessibleText(const std::string& str);
-  std::string GetAccessibleText() const;
+    // What assistive technology reads for the window. An owner-drawn button
+    // shows only what its owner paints, so the owner gives that text here: it
+    // becomes the control's name, value and text, read as static text. Any
+    // other window takes it as its name, in place of its caption.
+    void SetAccessibleText(const std::string& str);
+    std::string GetAccessibleText() const;
 
-  void GetClientRect(LPRECT lpRect) const;
-  // In screen coordinates.
-  void GetWindowRect(LPRECT lpRect) const;
-  // From screen coordinates into this window's client coordinates.
-  void ScreenToClient(LPRECT lpRect) const;
-  // A child window: moves and sizes it within its parent's client area.
-  // FALSE for a top-level window, which the window system places.
-  BOOL MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
-  void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-  void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
-  // Non-zero when part of the window waits to be painted.
-  BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
-  HDC BeginPaint(PAINTSTRUCT* lpPaint);
-  void EndPaint(const PAINTSTRUCT* lpPaint);
+    void GetClientRect(LPRECT lpRect) const;
+    // In screen coordinates.
+    void GetWindowRect(LPRECT lpRect) const;
+    // From screen coordinates into this window's client coordinates.
+    void ScreenToClient(LPRECT lpRect) const;
+    // A child window: moves and sizes it within its parent's client area.
+    // FALSE for a top-level window, which the window system places.
+    BOOL MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+    void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
+    // Non-zero when part of the window waits to be painted.
+    BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
+    HDC BeginPaint(PAINTSTRUCT* lpPaint);
+    void EndPaint(const PAINTSTRUCT* lpPaint);
 
-  BOOL IsIconic() const;
-  BOOL IsWindowEnabled() const;
-  BOOL EnableWindow(BOOL bEnable = TRUE);
-  BOOL IsWindowVisible() const;
-  BOOL ShowWindow(int nCmdShow);
-  void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    BOOL IsIconic() const;
+    BOOL IsWindowEnabled() const;
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowVisible() const;
+    BOOL ShowWindow(int nCmdShow);
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
-  // The window's own system menu (bRevert FALSE), null for a window without
-  // WS_SYSMENU; TRUE restores the standard one and returns null.
-  CMenu* GetSystemMenu(BOOL bRevert);
-  HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    // The window's own system menu (bRevert FALSE), null for a window without
+    // WS_SYSMENU; TRUE restores the standard one and returns null.
+    CMenu* GetSystemMenu(BOOL bRevert);
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
-  // Each key press in a dialog comes here first, as WM_KEYDOWN with its
-  // virtual-key code (platform/Keyboard.h), before the control with the
-  // focus or the dialog's own keys see it. TRUE: the key is used up.
-  virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Each key press in a dialog comes here first, as WM_KEYDOWN with its
+    // virtual-key code (platform/Keyboard.h), before the control with the
+    // focus or the dialog's own keys see it. TRUE: the key is used up.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
 
- protected:
-  virtual LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
-  virtual BOOL OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
+protected:
+    virtual LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
 
- private:
-  friend class platform::detail::WindowAdapter;
-  struct CurrentMessage {
-    UINT nMsg = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-  };
-  LRESULT Dispatch(UINT nMsg, WPARAM wParam, LPARAM lParam);
-  CurrentMessage m_current;
+private:
+    friend class platform::detail::WindowAdapter;
+    struct CurrentMessage {
+        UINT nMsg = 0;
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+    };
+    LRESULT Dispatch(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    CurrentMessage m_current;
 };

@@ -7,23 +7,28 @@
 
 namespace {
 
-QString WithLineFeeds(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  return text;
+QString WithLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
 }
 
-}  // namespace
+} // namespace
 
-BOOL SetClipboardText(const std::string& strText) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (clipboard == nullptr) return FALSE;
-  clipboard->setText(WithLineFeeds(platform::ToQString(strText)), QClipboard::Clipboard);
-  return TRUE;
+BOOL SetClipboardText(const std::string& strText)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return FALSE;
+    clipboard->setText(WithLineFeeds(platform::ToQString(strText)), QClipboard::Clipboard);
+    return TRUE;
 }
 
-std::string GetClipboardText() {
-  const QClipboard* clipboard = QGuiApplication::clipboard();
-  if (clipboard == nullptr) return {};
-  return platform::FromQString(WithLineFeeds(clipboard->text(QClipboard::Clipboard)));
+std::string GetClipboardText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return {};
+    return platform::FromQString(WithLineFeeds(clipboard->text(QClipboard::Clipboard)));
 }

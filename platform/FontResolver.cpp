@@ -9,87 +9,96 @@
 namespace {
 
 struct FaceAlias {
-  const char* face;
-  const char* family;
+    const char* face;
+    const char* family;
 };
 
 // Liberation's faces are drawn to the metrics of these, so a dialog laid out
 // in units of one keeps its proportions.
-constexpr std::array<FaceAlias, 8> kAliases = {{
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Microsoft Sans Serif", "Liberation Sans"},
-    {"MS Shell Dlg", "Liberation Sans"},
-    {"MS Shell Dlg 2", "Liberation Sans"},
-    {"Helvetica", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-}};
+constexpr std::array<FaceAlias, 8> kAliases = { {
+    { "Arial", "Liberation Sans" },
+    { "MS Sans Serif", "Liberation Sans" },
+    { "Microsoft Sans Serif", "Liberation Sans" },
+    { "MS Shell Dlg", "Liberation Sans" },
+    { "MS Shell Dlg 2", "Liberation Sans" },
+    { "Helvetica", "Liberation Sans" },
+    { "Times New Roman", "Liberation Serif" },
+    { "Courier New", "Liberation Mono" },
+} };
 
-bool HasFamily(const QString& family) {
-  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+bool HasFamily(const QString& family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
-bool StripSuffix(QString& face, const QString& suffix) {
-  if (face.size() > suffix.size() && face.endsWith(suffix, Qt::CaseInsensitive)) {
-    face.chop(suffix.size());
-    return true;
-  }
-  return false;
-}
-
-QString AliasOf(const QString& face) {
-  for (const FaceAlias& alias : kAliases) {
-    if (face.compare(QLatin1String(alias.face), Qt::CaseInsensitive) == 0) {
-      const QString family = QString::fromLatin1(alias.family);
-      if (HasFamily(family)) return family;
+bool StripSuffix(QString& face, const QString& suffix)
+{
+    if (face.size() > suffix.size() && face.endsWith(suffix, Qt::CaseInsensitive)) {
+        face.chop(suffix.size());
+        return true;
     }
-  }
-  return face;
+    return false;
 }
 
-}  // namespace
+QString AliasOf(const QString& face)
+{
+    for (const FaceAlias& alias : kAliases) {
+        if (face.compare(QLatin1String(alias.face), Qt::CaseInsensitive) == 0) {
+            const QString family = QString::fromLatin1(alias.family);
+            if (HasFamily(family))
+                return family;
+        }
+    }
+    return face;
+}
+
+} // namespace
 
 namespace platform {
 
-ResolvedFace ResolveFace(std::string_view faceName) {
-  ResolvedFace result;
-  QString face = ToQString(faceName).trimmed();
-  if (HasFamily(face)) {
-    result.family = face;
-    return result;
-  }
-  // Peel style words off the end, last first: "Arial Bold Italic".
-  for (bool peeled = true; peeled;) {
-    peeled = false;
-    if (StripSuffix(face, QStringLiteral(" Italic")) || StripSuffix(face, QStringLiteral(" Oblique"))) {
-      result.bItalic = true;
-      peeled = true;
-    } else if (StripSuffix(face, QStringLiteral(" Bold"))) {
-      result.bBold = true;
-      peeled = true;
+ResolvedFace ResolveFace(std::string_view faceName)
+{
+    ResolvedFace result;
+    QString face = ToQString(faceName).trimmed();
+    if (HasFamily(face)) {
+        result.family = face;
+        return result;
     }
-    if (peeled && HasFamily(face)) break;
-  }
-  result.family = HasFamily(face) ? face : AliasOf(face);
-  return result;
+    // Peel style words off the end, last first: "Arial Bold Italic".
+    for (bool peeled = true; peeled;) {
+        peeled = false;
+        if (StripSuffix(face, QStringLiteral(" Italic")) || StripSuffix(face, QStringLiteral(" Oblique"))) {
+            result.bItalic = true;
+            peeled = true;
+        } else if (StripSuffix(face, QStringLiteral(" Bold"))) {
+            result.bBold = true;
+            peeled = true;
+        }
+        if (peeled && HasFamily(face))
+            break;
+    }
+    result.family = HasFamily(face) ? face : AliasOf(face);
+    return result;
 }
 
-QFont MakeFont(std::string_view faceName, int nPixelHeight, bool bBold, bool bItalic) {
-  const ResolvedFace face = ResolveFace(faceName);
-  QFont font(face.family);
-  font.setPixelSize(nPixelHeight > 0 ? nPixelHeight : 1);
-  font.setBold(bBold || face.bBold);
-  font.setItalic(bItalic || face.bItalic);
-  font.setStyleStrategy(QFont::PreferDefault);
-  return font;
+QFont MakeFont(std::string_view faceName, int nPixelHeight, bool bBold, bool bItalic)
+{
+    const ResolvedFace face = ResolveFace(faceName);
+    QFont font(face.family);
+    font.setPixelSize(nPixelHeight > 0 ? nPixelHeight : 1);
+    font.setBold(bBold || face.bBold);
+    font.setItalic(bItalic || face.bItalic);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
 }
 
-void InstallFontSubstitutions() {
-  for (const FaceAlias& alias : kAliases) {
-    const QString family = QString::fromLatin1(alias.family);
-    if (HasFamily(family)) QFont::insertSubstitution(QString::fromLatin1(alias.face), family);
-  }
+void InstallFontSubstitutions()
+{
+    for (const FaceAlias& alias : kAliases) {
+        const QString family = QString::fromLatin1(alias.family);
+        if (HasFamily(family))
+            QFont::insertSubstitution(QString::fromLatin1(alias.face), family);
+    }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -8,9 +8,9 @@ namespace platform {
 
 // A face name as dialog code gives it, turned into what this system has.
 struct ResolvedFace {
-  QString family;
-  bool bBold = false;
-  bool bItalic = false;
+    QString family;
+    bool bBold = false;
+    bool bItalic = false;
 };
 
 // "Family Bold" and "Family Italic" (and "Family Bold Italic") that the
@@ -25,4 +25,4 @@ QFont MakeFont(std::string_view faceName, int nPixelHeight, bool bBold, bool bIt
 // Tells Qt the same substitutions, for text that Qt widgets draw themselves.
 void InstallFontSubstitutions();
 
-}  // namespace platform
+} // namespace platform

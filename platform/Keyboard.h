@@ -44,8 +44,8 @@ inline constexpr int VK_ADD = 0x6B;
 inline constexpr int VK_SUBTRACT = 0x6D;
 inline constexpr int VK_F1 = 0x70;
 inline constexpr int VK_F12 = 0x7B;
-inline constexpr int VK_OEM_PLUS = 0xBB;   // the key of "=" and "+"
-inline constexpr int VK_OEM_MINUS = 0xBD;  // the key of "-" and "_"
+inline constexpr int VK_OEM_PLUS = 0xBB;  // the key of "=" and "+"
+inline constexpr int VK_OEM_MINUS = 0xBD; // the key of "-" and "_"
 
 // ACCEL flags: a virtual-key code, and the modifiers that must be down.
 inline constexpr BYTE FVIRTKEY = 0x01;
@@ -54,23 +54,23 @@ inline constexpr BYTE FCONTROL = 0x08;
 inline constexpr BYTE FALT = 0x10;
 
 struct MSG {
-  HWND hwnd = nullptr;  // the window the key went to
-  UINT message = 0;
-  WPARAM wParam = 0;  // WM_KEYDOWN: the virtual-key code
-  LPARAM lParam = 0;
+    HWND hwnd = nullptr; // the window the key went to
+    UINT message = 0;
+    WPARAM wParam = 0; // WM_KEYDOWN: the virtual-key code
+    LPARAM lParam = 0;
 };
 
 struct ACCEL {
-  BYTE fVirt = 0;
-  WORD key = 0;
-  WORD cmd = 0;
+    BYTE fVirt = 0;
+    WORD key = 0;
+    WORD cmd = 0;
 };
 
 namespace platform {
 struct AcceleratorTable {
-  std::span<const ACCEL> entries;
+    std::span<const ACCEL> entries;
 };
-}  // namespace platform
+} // namespace platform
 
 using HACCEL = const platform::AcceleratorTable*;
 

@@ -22,29 +22,29 @@
 enum class ControlClass { Button, Static, ComboBox };
 
 struct DialogItemTemplate {
-  int nID = -1;
-  ControlClass kind = ControlClass::Static;
-  const char* pszText = "";
-  int x = 0;  // position and size in dialog units
-  int y = 0;
-  int cx = 0;
-  int cy = 0;
-  DWORD dwStyle = 0;
-  DWORD dwExStyle = 0;
-  UINT nIconID = 0;  // SS_ICON statics: the icon resource shown
+    int nID = -1;
+    ControlClass kind = ControlClass::Static;
+    const char* pszText = "";
+    int x = 0; // position and size in dialog units
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    DWORD dwStyle = 0;
+    DWORD dwExStyle = 0;
+    UINT nIconID = 0; // SS_ICON statics: the icon resource shown
 };
 
 struct DialogTemplate {
-  DWORD dwStyle = 0;
-  DWORD dwExStyle = 0;
-  int x = 0;  // position and size in dialog units
-  int y = 0;
-  int cx = 0;
-  int cy = 0;
-  const char* pszCaption = "";
-  int nPointSize = 8;
-  const char* pszFaceName = "MS Sans Serif";
-  std::span<const DialogItemTemplate> items;
+    DWORD dwStyle = 0;
+    DWORD dwExStyle = 0;
+    int x = 0; // position and size in dialog units
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    const char* pszCaption = "";
+    int nPointSize = 8;
+    const char* pszFaceName = "MS Sans Serif";
+    std::span<const DialogItemTemplate> items;
 };
 
 // Registering a number again replaces what it held. The data behind the
@@ -59,14 +59,17 @@ const DialogTemplate* FindDialogTemplate(UINT nID);
 std::string LoadString(UINT nID);
 // The icon of that number, or null. The handle stays valid for the process.
 HICON LoadIcon(UINT nID);
-inline HICON LoadIconA(UINT nID) { return LoadIcon(nID); }
+inline HICON LoadIconA(UINT nID)
+{
+    return LoadIcon(nID);
+}
 
 namespace platform {
 
 // Runs a registration function during static initialisation.
 class ResourceRegistration {
- public:
-  explicit ResourceRegistration(void (*pfnRegister)()) { pfnRegister(); }
+public:
+    explicit ResourceRegistration(void (*pfnRegister)()) { pfnRegister(); }
 };
 
-}  // namespace platform
+} // namespace platform

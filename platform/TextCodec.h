@@ -12,4 +12,4 @@ namespace platform {
 QString ToQString(std::string_view text);
 std::string FromQString(const QString& text);
 
-}  // namespace platform
+} // namespace platform

@@ -7,87 +7,103 @@ namespace {
 
 // A paragraph: the text between two line breaks, prefixes resolved.
 struct Paragraph {
-  QString text;
-  std::vector<int> underlined;
+    QString text;
+    std::vector<int> underlined;
 };
 
-std::vector<Paragraph> SplitParagraphs(const QString& text, UINT nFormat) {
-  const bool prefix = (nFormat & DT_NOPREFIX) == 0;
-  const bool singleLine = (nFormat & DT_SINGLELINE) != 0;
-  std::vector<Paragraph> paragraphs(1);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar ch = text[i];
-    if (ch == u'\r' || ch == u'\n') {
-      if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      if (!singleLine) paragraphs.emplace_back();
-      continue;
+std::vector<Paragraph> SplitParagraphs(const QString& text, UINT nFormat)
+{
+    const bool prefix = (nFormat & DT_NOPREFIX) == 0;
+    const bool singleLine = (nFormat & DT_SINGLELINE) != 0;
+    std::vector<Paragraph> paragraphs(1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == u'\r' || ch == u'\n') {
+            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            if (!singleLine)
+                paragraphs.emplace_back();
+            continue;
+        }
+        Paragraph& current = paragraphs.back();
+        if (prefix && ch == u'&') {
+            if (i + 1 >= text.size())
+                continue; // a lone prefix at the end marks nothing
+            ++i;
+            if (text[i] != u'&')
+                current.underlined.push_back(static_cast<int>(current.text.size()));
+            current.text.append(text[i]);
+            continue;
+        }
+        current.text.append(ch);
     }
-    Paragraph& current = paragraphs.back();
-    if (prefix && ch == u'&') {
-      if (i + 1 >= text.size()) continue;  // a lone prefix at the end marks nothing
-      ++i;
-      if (text[i] != u'&') current.underlined.push_back(static_cast<int>(current.text.size()));
-      current.text.append(text[i]);
-      continue;
+    if (paragraphs.size() > 1 && paragraphs.back().text.isEmpty())
+        paragraphs.pop_back();
+    return paragraphs;
+}
+
+TextLine Slice(const Paragraph& paragraph, qsizetype from, qsizetype count, int width)
+{
+    TextLine line { paragraph.text.mid(from, count), {}, width };
+    for (const int pos : paragraph.underlined) {
+        if (pos >= from && pos < from + count)
+            line.underlined.push_back(static_cast<int>(pos - from));
     }
-    current.text.append(ch);
-  }
-  if (paragraphs.size() > 1 && paragraphs.back().text.isEmpty()) paragraphs.pop_back();
-  return paragraphs;
+    return line;
 }
 
-TextLine Slice(const Paragraph& paragraph, qsizetype from, qsizetype count, int width) {
-  TextLine line{paragraph.text.mid(from, count), {}, width};
-  for (const int pos : paragraph.underlined) {
-    if (pos >= from && pos < from + count) line.underlined.push_back(static_cast<int>(pos - from));
-  }
-  return line;
+qsizetype SkipSpaces(const QString& text, qsizetype pos)
+{
+    while (pos < text.size() && text[pos] == u' ')
+        ++pos;
+    return pos;
 }
 
-qsizetype SkipSpaces(const QString& text, qsizetype pos) {
-  while (pos < text.size() && text[pos] == u' ') ++pos;
-  return pos;
-}
-
-qsizetype SkipWord(const QString& text, qsizetype pos) {
-  while (pos < text.size() && text[pos] != u' ') ++pos;
-  return pos;
+qsizetype SkipWord(const QString& text, qsizetype pos)
+{
+    while (pos < text.size() && text[pos] != u' ')
+        ++pos;
+    return pos;
 }
 
 // A word of a paragraph, with where it starts and ends on the line if the
 // paragraph were one line: an estimate, from the widths of its words and
 // blanks, or of its characters. It only chooses which line to measure whole.
 struct Word {
-  qsizetype start;
-  qsizetype end;
-  long long xStart;
-  long long xEnd;
+    qsizetype start;
+    qsizetype end;
+    long long xStart;
+    long long xEnd;
 };
 
-std::vector<Word> FindWords(const QString& text, const Measure& measure, const CharMeasure& charWidth) {
-  std::vector<Word> words;
-  const long long blank = charWidth ? charWidth(u' ') : measure(QStringLiteral(" "));
-  qsizetype pos = 0;
-  long long x = 0;
-  while (pos < text.size()) {
-    const qsizetype start = SkipSpaces(text, pos);
-    x += (start - pos) * blank;
-    if (start >= text.size()) break;
-    const qsizetype end = SkipWord(text, start);
-    long long width = 0;
-    if (charWidth) {
-      for (qsizetype i = start; i < end; ++i) width += charWidth(text[i]);
-    } else {
-      width = measure(text.mid(start, end - start));
+std::vector<Word> FindWords(const QString& text, const Measure& measure, const CharMeasure& charWidth)
+{
+    std::vector<Word> words;
+    const long long blank = charWidth ? charWidth(u' ') : measure(QStringLiteral(" "));
+    qsizetype pos = 0;
+    long long x = 0;
+    while (pos < text.size()) {
+        const qsizetype start = SkipSpaces(text, pos);
+        x += (start - pos) * blank;
+        if (start >= text.size())
+            break;
+        const qsizetype end = SkipWord(text, start);
+        long long width = 0;
+        if (charWidth) {
+            for (qsizetype i = start; i < end; ++i)
+                width += charWidth(text[i]);
+        } else {
+            width = measure(text.mid(start, end - start));
+        }
+        words.push_back(Word { start, end, x, x + width });
+        x += width;
+        pos = end;
     }
-    words.push_back(Word{start, end, x, x + width});
-    x += width;
-    pos = end;
-  }
-  // Blanks that end the paragraph belong to its last line when they fit:
-  // they stand as one more word, empty.
-  if (pos < text.size()) words.push_back(Word{text.size(), text.size(), x, x});
-  return words;
+    // Blanks that end the paragraph belong to its last line when they fit:
+    // they stand as one more word, empty.
+    if (pos < text.size())
+        words.push_back(Word { text.size(), text.size(), x, x });
+    return words;
 }
 
 // The most characters from `from`, at least one and at most up to `end`,
@@ -95,103 +111,114 @@ std::vector<Word> FindWords(const QString& text, const Measure& measure, const C
 // the count is found by doubling and then halving, measuring no more than
 // about twice the characters that fit: a word of any length costs only what
 // its lines hold.
-qsizetype FitCharacters(const QString& text, qsizetype from, qsizetype end, int nMaxWidth, const Measure& measure) {
-  const auto fits = [&](qsizetype count) { return measure(text.mid(from, count)) <= nMaxWidth; };
-  qsizetype good = 1;
-  qsizetype bad = -1;
-  while (bad < 0 && good < end - from) {
-    const qsizetype count = qMin(good * 2, end - from);
-    (fits(count) ? good : bad) = count;
-  }
-  if (bad < 0) return good;
-  while (bad - good > 1) {
-    const qsizetype middle = good + (bad - good) / 2;
-    (fits(middle) ? good : bad) = middle;
-  }
-  return good;
+qsizetype FitCharacters(const QString& text, qsizetype from, qsizetype end, int nMaxWidth, const Measure& measure)
+{
+    const auto fits = [&](qsizetype count) { return measure(text.mid(from, count)) <= nMaxWidth; };
+    qsizetype good = 1;
+    qsizetype bad = -1;
+    while (bad < 0 && good < end - from) {
+        const qsizetype count = qMin(good * 2, end - from);
+        (fits(count) ? good : bad) = count;
+    }
+    if (bad < 0)
+        return good;
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return good;
 }
 
 void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth,
-                   std::vector<TextLine>& lines) {
-  const QString& text = paragraph.text;
-  const std::vector<Word> words = FindWords(text, measure, charWidth);
-  const auto widthOf = [&](qsizetype from, qsizetype to) { return measure(text.mid(from, to - from)); };
-  // The line from `from` in a word that it cannot hold: as many characters
-  // as fit, at least one, so that the loop always moves on. Returns the
-  // characters taken, or 0 when the rest of the word fits after all.
-  const auto cut = [&](qsizetype from, const Word& word) -> qsizetype {
-    const qsizetype count = FitCharacters(text, from, word.end, nMaxWidth, measure);
-    if (from + count >= word.end) return 0;
-    lines.push_back(Slice(paragraph, from, count, widthOf(from, from + count)));
-    return count;
-  };
+    std::vector<TextLine>& lines)
+{
+    const QString& text = paragraph.text;
+    const std::vector<Word> words = FindWords(text, measure, charWidth);
+    const auto widthOf = [&](qsizetype from, qsizetype to) { return measure(text.mid(from, to - from)); };
+    // The line from `from` in a word that it cannot hold: as many characters
+    // as fit, at least one, so that the loop always moves on. Returns the
+    // characters taken, or 0 when the rest of the word fits after all.
+    const auto cut = [&](qsizetype from, const Word& word) -> qsizetype {
+        const qsizetype count = FitCharacters(text, from, word.end, nMaxWidth, measure);
+        if (from + count >= word.end)
+            return 0;
+        lines.push_back(Slice(paragraph, from, count, widthOf(from, from + count)));
+        return count;
+    };
 
-  // Where the line starts: at a word, inside one cut at the line before, or
-  // at the blanks that open the paragraph.
-  qsizetype start = 0;
-  size_t first = 0;  // the word that the line starts in or before
-  while (first < words.size()) {
-    const Word& firstWord = words[first];
-    if (start == firstWord.start && firstWord.start == firstWord.end) break;  // only blanks were left
-    // With it, the estimated width of the line to the end of word `last`
-    // is base + words[last].xEnd.
-    long long base = -firstWord.xStart;
-    if (start != firstWord.start) {
-      // What is left of a cut word, or blanks and a word: it may not fit.
-      if (const qsizetype count = cut(start, firstWord); count > 0) {
-        start = qMax(start + count, firstWord.start);  // blanks at a break are not drawn
-        continue;
-      }
-      const int width = widthOf(start, firstWord.end);
-      base = width - firstWord.xEnd;
+    // Where the line starts: at a word, inside one cut at the line before, or
+    // at the blanks that open the paragraph.
+    qsizetype start = 0;
+    size_t first = 0; // the word that the line starts in or before
+    while (first < words.size()) {
+        const Word& firstWord = words[first];
+        if (start == firstWord.start && firstWord.start == firstWord.end)
+            break; // only blanks were left
+        // With it, the estimated width of the line to the end of word `last`
+        // is base + words[last].xEnd.
+        long long base = -firstWord.xStart;
+        if (start != firstWord.start) {
+            // What is left of a cut word, or blanks and a word: it may not fit.
+            if (const qsizetype count = cut(start, firstWord); count > 0) {
+                start = qMax(start + count, firstWord.start); // blanks at a break are not drawn
+                continue;
+            }
+            const int width = widthOf(start, firstWord.end);
+            base = width - firstWord.xEnd;
+        }
+        // Take words while the estimate fits, then measure the line whole and
+        // move its end a word back or on until it is the longest that fits.
+        size_t last = first;
+        while (last + 1 < words.size() && base + words[last + 1].xEnd <= nMaxWidth)
+            ++last;
+        int lineWidth = widthOf(start, words[last].end);
+        while (last > first && lineWidth > nMaxWidth) {
+            --last;
+            lineWidth = widthOf(start, words[last].end);
+        }
+        if (lineWidth > nMaxWidth) {
+            // Not even the first word fits.
+            if (const qsizetype count = cut(start, firstWord); count > 0) {
+                start = qMax(start + count, firstWord.start);
+                continue;
+            }
+            // Its characters fit one by one but not together: it stands alone.
+            lines.push_back(Slice(paragraph, start, firstWord.end - start, lineWidth));
+            if (++first < words.size())
+                start = words[first].start;
+            continue;
+        }
+        while (last + 1 < words.size()) {
+            const int wider = widthOf(start, words[last + 1].end);
+            if (wider > nMaxWidth)
+                break;
+            ++last;
+            lineWidth = wider;
+        }
+        lines.push_back(Slice(paragraph, start, words[last].end - start, lineWidth));
+        first = last + 1;
+        if (first < words.size())
+            start = words[first].start; // the gap at a break is not drawn
     }
-    // Take words while the estimate fits, then measure the line whole and
-    // move its end a word back or on until it is the longest that fits.
-    size_t last = first;
-    while (last + 1 < words.size() && base + words[last + 1].xEnd <= nMaxWidth) ++last;
-    int lineWidth = widthOf(start, words[last].end);
-    while (last > first && lineWidth > nMaxWidth) {
-      --last;
-      lineWidth = widthOf(start, words[last].end);
-    }
-    if (lineWidth > nMaxWidth) {
-      // Not even the first word fits.
-      if (const qsizetype count = cut(start, firstWord); count > 0) {
-        start = qMax(start + count, firstWord.start);
-        continue;
-      }
-      // Its characters fit one by one but not together: it stands alone.
-      lines.push_back(Slice(paragraph, start, firstWord.end - start, lineWidth));
-      if (++first < words.size()) start = words[first].start;
-      continue;
-    }
-    while (last + 1 < words.size()) {
-      const int wider = widthOf(start, words[last + 1].end);
-      if (wider > nMaxWidth) break;
-      ++last;
-      lineWidth = wider;
-    }
-    lines.push_back(Slice(paragraph, start, words[last].end - start, lineWidth));
-    first = last + 1;
-    if (first < words.size()) start = words[first].start;  // the gap at a break is not drawn
-  }
 }
 
-}  // namespace
+} // namespace
 
-std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure,
-                                 const CharMeasure& charWidth) {
-  std::vector<TextLine> lines;
-  if (text.isEmpty()) return lines;
-  const bool wrap = (nFormat & DT_WORDBREAK) != 0 && (nFormat & DT_SINGLELINE) == 0;
-  for (const Paragraph& paragraph : SplitParagraphs(text, nFormat)) {
-    if (!wrap || paragraph.text.isEmpty()) {
-      lines.push_back(Slice(paragraph, 0, paragraph.text.size(), measure(paragraph.text)));
-    } else {
-      WrapParagraph(paragraph, nMaxWidth, measure, charWidth, lines);
+std::vector<TextLine> LayoutText(
+    const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth)
+{
+    std::vector<TextLine> lines;
+    if (text.isEmpty())
+        return lines;
+    const bool wrap = (nFormat & DT_WORDBREAK) != 0 && (nFormat & DT_SINGLELINE) == 0;
+    for (const Paragraph& paragraph : SplitParagraphs(text, nFormat)) {
+        if (!wrap || paragraph.text.isEmpty()) {
+            lines.push_back(Slice(paragraph, 0, paragraph.text.size(), measure(paragraph.text)));
+        } else {
+            WrapParagraph(paragraph, nMaxWidth, measure, charWidth, lines);
+        }
     }
-  }
-  return lines;
+    return lines;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -11,9 +11,9 @@ namespace platform {
 // One line of DrawText's output, with the positions of the characters that a
 // "&" prefix marks for underlining.
 struct TextLine {
-  QString text;
-  std::vector<int> underlined;
-  int width = 0;  // as the measure gave it
+    QString text;
+    std::vector<int> underlined;
+    int width = 0; // as the measure gave it
 };
 
 // The width of a text in the font it is drawn in.
@@ -34,7 +34,7 @@ using CharMeasure = std::function<int(QChar)>;
 // line is measured whole, about twice, so that the breaks are exactly those
 // of measure even where the widths of words, blanks or characters do not
 // add up to the line's.
-std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure,
-                                 const CharMeasure& charWidth = {});
+std::vector<TextLine> LayoutText(
+    const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth = {});
 
-}  // namespace platform
+} // namespace platform

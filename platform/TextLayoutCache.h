@@ -17,34 +17,34 @@ namespace platform {
 // measures it again narrower for a scroll bar, then draws it, lays it out
 // once per width instead of once per call.
 class TextLayoutCache {
- public:
-  // The lines of text (its bytes as DrawText took them) in font, broken as
-  // nFormat and nMaxWidth ask; laid out only when not already held. The
-  // reference stays valid until the next call.
-  const std::vector<TextLine>& Lines(std::string_view text, UINT nFormat, int nMaxWidth, const QFont& font,
-                                     const QFontMetrics& metrics);
+public:
+    // The lines of text (its bytes as DrawText took them) in font, broken as
+    // nFormat and nMaxWidth ask; laid out only when not already held. The
+    // reference stays valid until the next call.
+    const std::vector<TextLine>& Lines(
+        std::string_view text, UINT nFormat, int nMaxWidth, const QFont& font, const QFontMetrics& metrics);
 
- private:
-  // Two panels, each measured at two widths.
-  static constexpr size_t kEntries = 4;
+private:
+    // Two panels, each measured at two widths.
+    static constexpr size_t kEntries = 4;
 
-  struct Entry {
-    std::string text;
-    UINT nFormat = 0;
-    int nMaxWidth = 0;
-    QFont font;
-    std::vector<TextLine> lines;
-    bool bUsed = false;
-  };
+    struct Entry {
+        std::string text;
+        UINT nFormat = 0;
+        int nMaxWidth = 0;
+        QFont font;
+        std::vector<TextLine> lines;
+        bool bUsed = false;
+    };
 
-  std::array<Entry, kEntries> m_entries;
-  size_t m_nNext = 0;  // the entry that a new layout replaces: the oldest
+    std::array<Entry, kEntries> m_entries;
+    size_t m_nNext = 0; // the entry that a new layout replaces: the oldest
 
-  // The widths of the single-byte characters in the last font laid out, -1
-  // where not yet asked for.
-  QFont m_charFont;
-  bool m_bCharFontSet = false;
-  std::array<int, 256> m_charWidths{};
+    // The widths of the single-byte characters in the last font laid out, -1
+    // where not yet asked for.
+    QFont m_charFont;
+    bool m_bCharFontSet = false;
+    std::array<int, 256> m_charWidths {};
 };
 
-}  // namespace platform
+} // namespace platform

@@ -41,7 +41,7 @@ DataDescriptor OpenDataDescriptor(const std::string& strPath)
     DataDescriptor file(open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file)
         return file;
-    struct stat info {};
+    struct stat info { };
     FileStatus status;
     if (fstat(file.Get(), &info) == 0) {
         status.bRegular = S_ISREG(info.st_mode);
@@ -71,7 +71,8 @@ std::size_t ReadDataAt(const DataDescriptor& file, char* pBuffer, std::size_t nL
 {
     std::size_t nRead = 0;
     while (nRead < nLength) {
-        const ssize_t nResult = pread(file.Get(), pBuffer + nRead, nLength - nRead, static_cast<off_t>(nOffset + nRead));
+        const ssize_t nResult
+            = pread(file.Get(), pBuffer + nRead, nLength - nRead, static_cast<off_t>(nOffset + nRead));
         if (nResult < 0 && errno == EINTR)
             continue;
         if (nResult <= 0)

@@ -74,8 +74,8 @@ private:
 
 }
 
-std::int32_t ScanDayLabels(std::FILE* pStream, std::int32_t nTextSize, std::int32_t nYear, DateStyle nStyle,
-    const DayFound& onDay)
+std::int32_t ScanDayLabels(
+    std::FILE* pStream, std::int32_t nTextSize, std::int32_t nYear, DateStyle nStyle, const DayFound& onDay)
 {
     ScanWindow window(pStream, std::max(nTextSize, std::int32_t { 0 }));
     std::int32_t nFound = 0;

@@ -20,5 +20,5 @@ using DayFound = std::function<void(std::int32_t nDayIndex, std::int32_t nOffset
 // previous day's label. The scan ends at the first day whose label does not
 // follow; onDay is called for each day found before it. Returns the number
 // of days found.
-std::int32_t ScanDayLabels(std::FILE* pStream, std::int32_t nTextSize, std::int32_t nYear, DateStyle nStyle,
-    const DayFound& onDay);
+std::int32_t ScanDayLabels(
+    std::FILE* pStream, std::int32_t nTextSize, std::int32_t nYear, DateStyle nStyle, const DayFound& onDay);

@@ -7,7 +7,7 @@ std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
 {
     FileStatus status;
 #ifdef STATX_BTIME
-    struct statx info {};
+    struct statx info { };
     if (statx(AT_FDCWD, strPath.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) == 0) {
         status.bRegular = S_ISREG(info.stx_mode);
         status.nSize = static_cast<std::int64_t>(info.stx_size);
@@ -18,7 +18,7 @@ std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
         return status;
     }
 #endif
-    struct stat plain {};
+    struct stat plain { };
     if (stat(strPath.c_str(), &plain) != 0)
         return std::nullopt;
     status.bRegular = S_ISREG(plain.st_mode);

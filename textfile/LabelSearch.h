@@ -9,5 +9,5 @@
 // never matches the start of "January 30". A label that ends exactly at the
 // end of strText counts only when bTextEnds: otherwise the byte after it is
 // not known yet. Zero bytes are ordinary bytes.
-std::optional<std::size_t> FindWholeLabel(std::string_view strText, std::string_view strLabel, std::size_t nFrom,
-    bool bTextEnds);
+std::optional<std::size_t> FindWholeLabel(
+    std::string_view strText, std::string_view strLabel, std::size_t nFrom, bool bTextEnds);

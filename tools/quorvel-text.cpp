@@ -87,7 +87,8 @@ int RunCommands(CDayViewer& viewer)
         } else if (strCommand.starts_with("pick ")) {
             const std::string_view strNumber = strCommand.substr(5);
             int nPosition = 0;
-            const auto [pEnd, error] = std::from_chars(strNumber.data(), strNumber.data() + strNumber.size(), nPosition);
+            const auto [pEnd, error]
+                = std::from_chars(strNumber.data(), strNumber.data() + strNumber.size(), nPosition);
             // The last position is one short of the largest integer, since
             // the day index is one more.
             if (error != std::errc() || pEnd != strNumber.data() + strNumber.size() || nPosition == INT_MAX) {
@@ -132,8 +133,8 @@ int main(int argc, char** argv)
     }
 
     CConsoleHost host(std::cout, options.bTrace);
-    CDayViewer viewer = options.nClock ? CDayViewer(host, [nTime = *options.nClock] { return nTime; })
-                                       : CDayViewer(host);
+    CDayViewer viewer
+        = options.nClock ? CDayViewer(host, [nTime = *options.nClock] { return nTime; }) : CDayViewer(host);
     host.Attach(viewer);
 
     const bool bStarted = viewer.Start();

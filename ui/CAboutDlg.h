@@ -5,11 +5,11 @@
 // The About box (template 100): the icon, the program's name and version,
 // and OK. OK and Esc close it.
 class CAboutDlg : public CDialog {
- public:
-  CAboutDlg();
+public:
+    CAboutDlg();
 
- protected:
-  void DoDataExchange(CDataExchange* pDX) override;
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
 
-  DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,9 @@
 
 // Control 1005: the day's comment, or the load error text, left-aligned.
 class CCommentPanel : public CTextPanel {
- public:
-  CCommentPanel() : CTextPanel(PanelComment) {}
+public:
+    CCommentPanel()
+        : CTextPanel(PanelComment)
+    {
+    }
 };

@@ -4,6 +4,9 @@
 
 // Control 1006: the day's scripture, bold and centred.
 class CScripturePanel : public CTextPanel {
- public:
-  CScripturePanel() : CTextPanel(PanelScripture) {}
+public:
+    CScripturePanel()
+        : CTextPanel(PanelScripture)
+    {
+    }
 };

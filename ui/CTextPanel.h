@@ -9,19 +9,22 @@
 // panel keeps its client rectangle from its first paint on; the dialog has a
 // fixed size, so the rectangle stays right.
 class CTextPanel : public CButton {
- public:
-  explicit CTextPanel(PanelKind kind) : m_kind(kind) {}
+public:
+    explicit CTextPanel(PanelKind kind)
+        : m_kind(kind)
+    {
+    }
 
-  PanelKind GetKind() const { return m_kind; }
+    PanelKind GetKind() const { return m_kind; }
 
-  BOOL m_bRectCached = FALSE;
-  CRect m_rcPanel;
+    BOOL m_bRectCached = FALSE;
+    CRect m_rcPanel;
 
- protected:
-  void OnPaint();
+protected:
+    void OnPaint();
 
-  DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP()
 
- private:
-  PanelKind m_kind;
+private:
+    PanelKind m_kind;
 };

@@ -4,20 +4,24 @@
 #include "ui/CViewerDlg.h"
 
 BEGIN_MESSAGE_MAP(CViewerApp, CWinApp)
-  ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 // No name of its own: the framework takes the executable's.
-CViewerApp::CViewerApp() : CWinApp(nullptr) {}
+CViewerApp::CViewerApp()
+    : CWinApp(nullptr)
+{
+}
 
-BOOL CViewerApp::InitInstance() {
-  Enable3dControlsStatic();
+BOOL CViewerApp::InitInstance()
+{
+    Enable3dControlsStatic();
 
-  CViewerDlg dlg;
-  m_pMainWnd = &dlg;
-  dlg.DoModal();
-  m_pMainWnd = nullptr;
+    CViewerDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    m_pMainWnd = nullptr;
 
-  // The dialog has closed: end the process without a loop of our own.
-  return FALSE;
+    // The dialog has closed: end the process without a loop of our own.
+    return FALSE;
 }

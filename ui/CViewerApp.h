@@ -5,11 +5,11 @@
 // The application: runs the main dialog modally as the program's main
 // window and lets the process end as soon as the dialog closes.
 class CViewerApp : public CWinApp {
- public:
-  CViewerApp();
+public:
+    CViewerApp();
 
-  BOOL InitInstance() override;
+    BOOL InitInstance() override;
 
- protected:
-  DECLARE_MESSAGE_MAP()
+protected:
+    DECLARE_MESSAGE_MAP()
 };

@@ -29,227 +29,291 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr UINT kCommentFormat = DT_WORDBREAK | DT_NOPREFIX;
 constexpr UINT kScriptureFormat = DT_WORDBREAK | DT_CENTER | DT_NOPREFIX;
 
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(CViewerDlg, CDialog)
-  ON_WM_SYSCOMMAND()
-  ON_WM_PAINT()
-  ON_WM_QUERYDRAGICON()
-  ON_CBN_SELCHANGE(IDC_DATE_SELECTOR, &CViewerDlg::OnDateSelected)
-  ON_BN_CLICKED(IDC_NEXT_DAY, &CViewerDlg::OnNextDay)
-  ON_BN_CLICKED(IDC_PREVIOUS_DAY, &CViewerDlg::OnPreviousDay)
-  ON_BN_CLICKED(IDC_TODAY, &CViewerDlg::OnToday)
-  ON_COMMAND(ID_VIEW_TEXT_LARGER, &CViewerDlg::OnTextLarger)
-  ON_COMMAND(ID_VIEW_TEXT_SMALLER, &CViewerDlg::OnTextSmaller)
-  ON_COMMAND(ID_VIEW_TEXT_NORMAL, &CViewerDlg::OnTextNormal)
-  ON_COMMAND(ID_EDIT_COPY, &CViewerDlg::OnEditCopy)
-  ON_COMMAND(ID_COMMENT_LINE_UP, &CViewerDlg::OnCommentLineUp)
-  ON_COMMAND(ID_COMMENT_LINE_DOWN, &CViewerDlg::OnCommentLineDown)
-  ON_COMMAND(ID_COMMENT_PAGE_UP, &CViewerDlg::OnCommentPageUp)
-  ON_COMMAND(ID_COMMENT_PAGE_DOWN, &CViewerDlg::OnCommentPageDown)
-  ON_COMMAND(ID_COMMENT_TOP, &CViewerDlg::OnCommentTop)
-  ON_COMMAND(ID_COMMENT_END, &CViewerDlg::OnCommentEnd)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_CBN_SELCHANGE(IDC_DATE_SELECTOR, &CViewerDlg::OnDateSelected)
+    ON_BN_CLICKED(IDC_NEXT_DAY, &CViewerDlg::OnNextDay)
+    ON_BN_CLICKED(IDC_PREVIOUS_DAY, &CViewerDlg::OnPreviousDay)
+    ON_BN_CLICKED(IDC_TODAY, &CViewerDlg::OnToday)
+    ON_COMMAND(ID_VIEW_TEXT_LARGER, &CViewerDlg::OnTextLarger)
+    ON_COMMAND(ID_VIEW_TEXT_SMALLER, &CViewerDlg::OnTextSmaller)
+    ON_COMMAND(ID_VIEW_TEXT_NORMAL, &CViewerDlg::OnTextNormal)
+    ON_COMMAND(ID_EDIT_COPY, &CViewerDlg::OnEditCopy)
+    ON_COMMAND(ID_COMMENT_LINE_UP, &CViewerDlg::OnCommentLineUp)
+    ON_COMMAND(ID_COMMENT_LINE_DOWN, &CViewerDlg::OnCommentLineDown)
+    ON_COMMAND(ID_COMMENT_PAGE_UP, &CViewerDlg::OnCommentPageUp)
+    ON_COMMAND(ID_COMMENT_PAGE_DOWN, &CViewerDlg::OnCommentPageDown)
+    ON_COMMAND(ID_COMMENT_TOP, &CViewerDlg::OnCommentTop)
+    ON_COMMAND(ID_COMMENT_END, &CViewerDlg::OnCommentEnd)
 END_MESSAGE_MAP()
 
-CViewerDlg::CViewerDlg(CWnd* pParent) : CViewerDlg(pParent, [] { return std::time(nullptr); }) {}
+CViewerDlg::CViewerDlg(CWnd* pParent)
+    : CViewerDlg(pParent, [] { return std::time(nullptr); })
+{
+}
 
 CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock)
-    : CDialog(IDD_QUORVEL_DIALOG, pParent), m_viewer(*this, std::move(clock)) {
-  m_hIcon = LoadIcon(IDR_MAINFRAME);
-  m_hAccel = LoadAccelerators(IDR_ACCELERATORS);
+    : CDialog(IDD_QUORVEL_DIALOG, pParent)
+    , m_viewer(*this, std::move(clock))
+{
+    m_hIcon = LoadIcon(IDR_MAINFRAME);
+    m_hAccel = LoadAccelerators(IDR_ACCELERATORS);
 }
 
-void CViewerDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void CViewerDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+}
 
-BOOL CViewerDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
+BOOL CViewerDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
 
-  if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
-    const std::string strAboutMenu = LoadString(IDS_ABOUTBOX);
-    if (!strAboutMenu.empty()) {
-      pSysMenu->AppendMenu(MF_SEPARATOR);
-      pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu.c_str());
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+        const std::string strAboutMenu = LoadString(IDS_ABOUTBOX);
+        if (!strAboutMenu.empty()) {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu.c_str());
+        }
     }
-  }
 
-  SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
-  m_commentPanel.SubclassDlgItem(IDC_COMMENT, this);
-  m_commentPanel.m_bRectCached = FALSE;
-  m_scripturePanel.SubclassDlgItem(IDC_SCRIPTURE, this);
-  m_scripturePanel.m_bRectCached = FALSE;
-  m_creditStrip.SubclassDlgItem(IDC_CREDIT, this);
-  m_creditStrip.FitToLine();
-  m_creditStrip.SetAccessibleText(CCreditStrip::Line());
+    m_commentPanel.SubclassDlgItem(IDC_COMMENT, this);
+    m_commentPanel.m_bRectCached = FALSE;
+    m_scripturePanel.SubclassDlgItem(IDC_SCRIPTURE, this);
+    m_scripturePanel.m_bRectCached = FALSE;
+    m_creditStrip.SubclassDlgItem(IDC_CREDIT, this);
+    m_creditStrip.FitToLine();
+    m_creditStrip.SetAccessibleText(CCreditStrip::Line());
 
-  const bool bStarted = m_viewer.Start();
-  UpdateAccessibleTexts();  // the load error text too
-  // FALSE: the viewer has put the focus in the date selector.
-  return bStarted ? FALSE : TRUE;
+    const bool bStarted = m_viewer.Start();
+    UpdateAccessibleTexts(); // the load error text too
+    // FALSE: the viewer has put the focus in the date selector.
+    return bStarted ? FALSE : TRUE;
 }
 
-BOOL CViewerDlg::PreTranslateMessage(MSG* pMsg) {
-  if (m_hAccel != nullptr && TranslateAccelerator(m_hWnd, m_hAccel, pMsg)) return TRUE;
-  return CDialog::PreTranslateMessage(pMsg);
+BOOL CViewerDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_hAccel != nullptr && TranslateAccelerator(m_hWnd, m_hAccel, pMsg))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
-void CViewerDlg::UpdateAccessibleTexts() {
-  m_scripturePanel.SetAccessibleText(m_viewer.m_strScripture);
-  m_commentPanel.SetAccessibleText(m_viewer.m_strComment);
+void CViewerDlg::UpdateAccessibleTexts()
+{
+    m_scripturePanel.SetAccessibleText(m_viewer.m_strScripture);
+    m_commentPanel.SetAccessibleText(m_viewer.m_strComment);
 }
 
-CWnd* CViewerDlg::DateSelector() const { return GetDlgItem(IDC_DATE_SELECTOR); }
-
-void CViewerDlg::ResetDayList() { DateSelector()->SendMessage(CB_RESETCONTENT); }
-
-void CViewerDlg::InsertDayLabel(int nPosition, const std::string& strLabel) {
-  DateSelector()->SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nPosition),
-                              reinterpret_cast<LPARAM>(strLabel.c_str()));
+CWnd* CViewerDlg::DateSelector() const
+{
+    return GetDlgItem(IDC_DATE_SELECTOR);
 }
 
-void CViewerDlg::SelectDayListPosition(int nPosition) {
-  DateSelector()->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nPosition));
+void CViewerDlg::ResetDayList()
+{
+    DateSelector()->SendMessage(CB_RESETCONTENT);
 }
 
-void CViewerDlg::FocusDayList() { DateSelector()->SetFocus(); }
-
-void CViewerDlg::SetCaption(const std::string& strText) { SetWindowText(strText); }
-
-void CViewerDlg::RefreshPanels() {
-  UpdateData(FALSE);
-  // Another day starts at its top.
-  m_commentPanel.SetScrollOffset(0);
-  m_scripturePanel.SetScrollOffset(0);
-  m_commentPanel.InvalidateRect(nullptr, TRUE);
-  m_scripturePanel.InvalidateRect(nullptr, TRUE);
-  m_creditStrip.InvalidateRect(nullptr, TRUE);
-  UpdateAccessibleTexts();
+void CViewerDlg::InsertDayLabel(int nPosition, const std::string& strLabel)
+{
+    DateSelector()->SendMessage(
+        CB_INSERTSTRING, static_cast<WPARAM>(nPosition), reinterpret_cast<LPARAM>(strLabel.c_str()));
 }
 
-void CViewerDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
-  if ((nID & SC_MASK) == IDM_ABOUTBOX) {
-    CAboutDlg dlgAbout;
-    dlgAbout.DoModal();
-    return;
-  }
-  Default();
+void CViewerDlg::SelectDayListPosition(int nPosition)
+{
+    DateSelector()->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nPosition));
 }
 
-void CViewerDlg::OnPaint() {
-  if (!IsIconic()) {
+void CViewerDlg::FocusDayList()
+{
+    DateSelector()->SetFocus();
+}
+
+void CViewerDlg::SetCaption(const std::string& strText)
+{
+    SetWindowText(strText);
+}
+
+void CViewerDlg::RefreshPanels()
+{
+    UpdateData(FALSE);
+    // Another day starts at its top.
+    m_commentPanel.SetScrollOffset(0);
+    m_scripturePanel.SetScrollOffset(0);
+    m_commentPanel.InvalidateRect(nullptr, TRUE);
+    m_scripturePanel.InvalidateRect(nullptr, TRUE);
+    m_creditStrip.InvalidateRect(nullptr, TRUE);
+    UpdateAccessibleTexts();
+}
+
+void CViewerDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)
+{
+    if ((nID & SC_MASK) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+        return;
+    }
     Default();
-    return;
-  }
-  CPaintDC dc(this);
-  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
-  const int cxIcon = GetSystemMetrics(SM_CXICON);
-  const int cyIcon = GetSystemMetrics(SM_CYICON);
-  CRect rect;
-  GetClientRect(rect);
-  const int x = (rect.Width() - cxIcon + 1) / 2;
-  const int y = (rect.Height() - cyIcon + 1) / 2;
-  dc.DrawIcon(x, y, m_hIcon);
 }
 
-HCURSOR CViewerDlg::OnQueryDragIcon() { return m_hIcon; }
-
-void CViewerDlg::OnDateSelected() {
-  const LRESULT nPosition = DateSelector()->SendMessage(CB_GETCURSEL);
-  // A change that leaves no selection names no day.
-  if (nPosition == CB_ERR) return;
-  m_viewer.GoToListPosition(static_cast<int>(nPosition));
+void CViewerDlg::OnPaint()
+{
+    if (!IsIconic()) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(rect);
+    const int x = (rect.Width() - cxIcon + 1) / 2;
+    const int y = (rect.Height() - cyIcon + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
 }
 
-void CViewerDlg::OnNextDay() { m_viewer.GoNext(); }
-
-void CViewerDlg::OnPreviousDay() { m_viewer.GoPrevious(); }
-
-void CViewerDlg::OnToday() { m_viewer.GoToday(); }
-
-void CViewerDlg::OnTextLarger() { SetPanelTextTenths(m_nPanelTextTenths + kTextStepTenths); }
-
-void CViewerDlg::OnTextSmaller() { SetPanelTextTenths(m_nPanelTextTenths - kTextStepTenths); }
-
-void CViewerDlg::OnTextNormal() { SetPanelTextTenths(kNormalTextTenths); }
-
-void CViewerDlg::SetPanelTextTenths(int nTenths) {
-  nTenths = std::clamp(nTenths, kSmallestTextTenths, kLargestTextTenths);
-  if (nTenths == m_nPanelTextTenths) return;
-  for (CTextPanel* pPanel : {&PanelOf(PanelScripture), &PanelOf(PanelComment)}) {
-    // About the same part of a scrolled text stays in view.
-    pPanel->SetScrollOffset(pPanel->GetScrollOffset() * nTenths / m_nPanelTextTenths);
-    pPanel->InvalidateRect(nullptr, TRUE);
-  }
-  m_nPanelTextTenths = nTenths;
+HCURSOR CViewerDlg::OnQueryDragIcon()
+{
+    return m_hIcon;
 }
 
-void CViewerDlg::ScrollComment(UINT nRequest) { m_commentPanel.SendMessage(WM_VSCROLL, nRequest); }
+void CViewerDlg::OnDateSelected()
+{
+    const LRESULT nPosition = DateSelector()->SendMessage(CB_GETCURSEL);
+    // A change that leaves no selection names no day.
+    if (nPosition == CB_ERR)
+        return;
+    m_viewer.GoToListPosition(static_cast<int>(nPosition));
+}
+
+void CViewerDlg::OnNextDay()
+{
+    m_viewer.GoNext();
+}
+
+void CViewerDlg::OnPreviousDay()
+{
+    m_viewer.GoPrevious();
+}
+
+void CViewerDlg::OnToday()
+{
+    m_viewer.GoToday();
+}
+
+void CViewerDlg::OnTextLarger()
+{
+    SetPanelTextTenths(m_nPanelTextTenths + kTextStepTenths);
+}
+
+void CViewerDlg::OnTextSmaller()
+{
+    SetPanelTextTenths(m_nPanelTextTenths - kTextStepTenths);
+}
+
+void CViewerDlg::OnTextNormal()
+{
+    SetPanelTextTenths(kNormalTextTenths);
+}
+
+void CViewerDlg::SetPanelTextTenths(int nTenths)
+{
+    nTenths = std::clamp(nTenths, kSmallestTextTenths, kLargestTextTenths);
+    if (nTenths == m_nPanelTextTenths)
+        return;
+    for (CTextPanel* pPanel : { &PanelOf(PanelScripture), &PanelOf(PanelComment) }) {
+        // About the same part of a scrolled text stays in view.
+        pPanel->SetScrollOffset(pPanel->GetScrollOffset() * nTenths / m_nPanelTextTenths);
+        pPanel->InvalidateRect(nullptr, TRUE);
+    }
+    m_nPanelTextTenths = nTenths;
+}
+
+void CViewerDlg::ScrollComment(UINT nRequest)
+{
+    m_commentPanel.SendMessage(WM_VSCROLL, nRequest);
+}
 
 // The day shown as plain text: the caption, the scripture and the comment,
 // each a paragraph of its own. With no day shown there is nothing to copy.
-void CViewerDlg::OnEditCopy() {
-  if (!m_viewer.m_bLoaded) return;
-  std::string strText = GetWindowText();
-  for (const std::string* pPart : {&m_viewer.m_strScripture, &m_viewer.m_strComment}) {
-    if (pPart->empty()) continue;
-    strText += "\r\n\r\n";
-    strText += *pPart;
-  }
-  strText += "\r\n";
-  SetClipboardText(strText);
+void CViewerDlg::OnEditCopy()
+{
+    if (!m_viewer.m_bLoaded)
+        return;
+    std::string strText = GetWindowText();
+    for (const std::string* pPart : { &m_viewer.m_strScripture, &m_viewer.m_strComment }) {
+        if (pPart->empty())
+            continue;
+        strText += "\r\n\r\n";
+        strText += *pPart;
+    }
+    strText += "\r\n";
+    SetClipboardText(strText);
 }
 
-CTextPanel& CViewerDlg::PanelOf(PanelKind kind) {
-  if (kind == PanelScripture) return m_scripturePanel;
-  return m_commentPanel;
+CTextPanel& CViewerDlg::PanelOf(PanelKind kind)
+{
+    if (kind == PanelScripture)
+        return m_scripturePanel;
+    return m_commentPanel;
 }
 
-void CViewerDlg::PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind) {
-  if (pDC == nullptr) return;
-  CFont font;
-  font.CreatePointFont(m_nPanelTextTenths, kind == PanelComment ? "Arial" : "Arial Bold");
+void CViewerDlg::PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind)
+{
+    if (pDC == nullptr)
+        return;
+    CFont font;
+    font.CreatePointFont(m_nPanelTextTenths, kind == PanelComment ? "Arial" : "Arial Bold");
 
-  const int nBorder = GetSystemMetrics(SM_CXBORDER);
-  CRect rcText = rcPanel;
-  rcText.DeflateRect(kMarginBordersX * nBorder, kMarginBordersY * nBorder);
+    const int nBorder = GetSystemMetrics(SM_CXBORDER);
+    CRect rcText = rcPanel;
+    rcText.DeflateRect(kMarginBordersX * nBorder, kMarginBordersY * nBorder);
 
-  CGdiObject* pOldBrush = pDC->SelectStockObject(WHITE_BRUSH);
-  pDC->SelectStockObject(NULL_PEN);
-  CFont* pOldFont = pDC->SelectObject(&font);
-  const COLORREF crOldBk = pDC->SetBkColor(kWhite);
-  pDC->FillRect(rcPanel, pOldBrush);
+    CGdiObject* pOldBrush = pDC->SelectStockObject(WHITE_BRUSH);
+    pDC->SelectStockObject(NULL_PEN);
+    CFont* pOldFont = pDC->SelectObject(&font);
+    const COLORREF crOldBk = pDC->SetBkColor(kWhite);
+    pDC->FillRect(rcPanel, pOldBrush);
 
-  const std::string& strText = kind == PanelComment ? m_viewer.m_strComment : m_viewer.m_strScripture;
-  DrawScrolledText(pDC, PanelOf(kind), strText, rcText, kind == PanelComment ? kCommentFormat : kScriptureFormat);
+    const std::string& strText = kind == PanelComment ? m_viewer.m_strComment : m_viewer.m_strScripture;
+    DrawScrolledText(pDC, PanelOf(kind), strText, rcText, kind == PanelComment ? kCommentFormat : kScriptureFormat);
 
-  pDC->SelectObject(pOldFont);
-  pDC->SetBkColor(crOldBk);
-  font.DeleteObject();
+    pDC->SelectObject(pOldFont);
+    pDC->SetBkColor(crOldBk);
+    font.DeleteObject();
 }
 
 // A text taller than its panel scrolls: measure it, tell the panel how tall
 // it is (a thin bar then takes the right edge), and draw it shifted by the
 // panel's offset, clipped to the text rectangle.
-void CViewerDlg::DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText,
-                                  UINT nFormat) {
-  if (strText.empty()) {
-    panel.SetScrollContent(0, rcText.Height());
-    return;
-  }
-  CRect rcMeasure = rcText;
-  int nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
-  if (nContentHeight > rcText.Height()) {
-    rcText.right -= CButton::GetScrollBarWidth();
-    rcMeasure = rcText;
-    nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
-  }
-  panel.SetScrollLineHeight(pDC->GetTextExtent("X", 1).cy);
-  panel.SetScrollContent(nContentHeight, rcText.Height());
+void CViewerDlg::DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText, UINT nFormat)
+{
+    if (strText.empty()) {
+        panel.SetScrollContent(0, rcText.Height());
+        return;
+    }
+    CRect rcMeasure = rcText;
+    int nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
+    if (nContentHeight > rcText.Height()) {
+        rcText.right -= CButton::GetScrollBarWidth();
+        rcMeasure = rcText;
+        nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
+    }
+    panel.SetScrollLineHeight(pDC->GetTextExtent("X", 1).cy);
+    panel.SetScrollContent(nContentHeight, rcText.Height());
 
-  pDC->IntersectClipRect(rcText);
-  CRect rcDraw = rcText;
-  rcDraw.OffsetRect(0, -panel.GetScrollOffset());
-  rcDraw.bottom = rcDraw.top + nContentHeight;
-  pDC->DrawText(strText, rcDraw, nFormat);
+    pDC->IntersectClipRect(rcText);
+    CRect rcDraw = rcText;
+    rcDraw.OffsetRect(0, -panel.GetScrollOffset());
+    rcDraw.bottom = rcDraw.top + nContentHeight;
+    pDC->DrawText(strText, rcDraw, nFormat);
 }

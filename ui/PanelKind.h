@@ -2,6 +2,6 @@
 
 // Which text a panel shows; PaintPanelText draws by it.
 enum PanelKind : int {
-  PanelScripture = 0,
-  PanelComment = 1,
+    PanelScripture = 0,
+    PanelComment = 1,
 };

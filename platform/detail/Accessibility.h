@@ -7,4 +7,4 @@ namespace platform::detail {
 // text are what their owner says they show. Safe to call more than once.
 void InstallAccessibility();
 
-}  // namespace platform::detail
+} // namespace platform::detail

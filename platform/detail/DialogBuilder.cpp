@@ -22,120 +22,130 @@ constexpr int kPointsPerInch = 72;
 constexpr int kListItemPadding = 2;
 
 // a * b / c, rounded half away from zero.
-int MulDiv(int a, int b, int c) {
-  const long long product = static_cast<long long>(a) * b;
-  const long long half = c / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+int MulDiv(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
-template <class Widget>
-Widget* Make(const DialogItemTemplate& item, DialogWidget* dialog, WindowAdapter*& adapter) {
-  auto* widget = new Widget(item.nID, item.dwStyle, item.dwExStyle, dialog);
-  adapter = widget;
-  return widget;
+template<class Widget> Widget* Make(const DialogItemTemplate& item, DialogWidget* dialog, WindowAdapter*& adapter)
+{
+    auto* widget = new Widget(item.nID, item.dwStyle, item.dwExStyle, dialog);
+    adapter = widget;
+    return widget;
 }
 
-QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& units, DialogWidget* dialog) {
-  const QRect area = MapDialogUnits(units, item.x, item.y, item.cx, item.cy);
-  const QString text = ToQString(item.pszText != nullptr ? item.pszText : "");
-  QWidget* widget = nullptr;
-  WindowAdapter* adapter = nullptr;
-  switch (item.kind) {
+QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& units, DialogWidget* dialog)
+{
+    const QRect area = MapDialogUnits(units, item.x, item.y, item.cx, item.cy);
+    const QString text = ToQString(item.pszText != nullptr ? item.pszText : "");
+    QWidget* widget = nullptr;
+    WindowAdapter* adapter = nullptr;
+    switch (item.kind) {
     case ControlClass::Button:
-      switch (item.dwStyle & BS_TYPEMASK) {
+        switch (item.dwStyle & BS_TYPEMASK) {
         case BS_GROUPBOX:
-          widget = Make<GroupBoxWidget>(item, dialog, adapter);
-          break;
+            widget = Make<GroupBoxWidget>(item, dialog, adapter);
+            break;
         case BS_OWNERDRAW:
-          widget = Make<OwnerDrawWidget>(item, dialog, adapter);
-          break;
+            widget = Make<OwnerDrawWidget>(item, dialog, adapter);
+            break;
         default:
-          widget = Make<PushButtonWidget>(item, dialog, adapter);
-          break;
-      }
-      widget->setGeometry(area);
-      break;
-    case ControlClass::Static: {
-      auto* label = Make<StaticWidget>(item, dialog, adapter);
-      widget = label;
-      if ((item.dwStyle & SS_TYPEMASK) == SS_ICON) {
-        // An icon static takes the icon's size, whatever the template says.
-        const QSize size(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
-        if (HICON icon = LoadIcon(item.nIconID)) label->setPixmap(icon->pixmap.scaled(size));
-        widget->setGeometry(QRect(area.topLeft(), size));
-      } else {
+            widget = Make<PushButtonWidget>(item, dialog, adapter);
+            break;
+        }
         widget->setGeometry(area);
-      }
-      break;
+        break;
+    case ControlClass::Static: {
+        auto* label = Make<StaticWidget>(item, dialog, adapter);
+        widget = label;
+        if ((item.dwStyle & SS_TYPEMASK) == SS_ICON) {
+            // An icon static takes the icon's size, whatever the template says.
+            const QSize size(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+            if (HICON icon = LoadIcon(item.nIconID))
+                label->setPixmap(icon->pixmap.scaled(size));
+            widget->setGeometry(QRect(area.topLeft(), size));
+        } else {
+            widget->setGeometry(area);
+        }
+        break;
     }
     case ControlClass::ComboBox: {
-      auto* combo = Make<ComboBoxWidget>(item, dialog, adapter);
-      widget = combo;
-      // The template's height includes the dropped-down list.
-      const int closedHeight = combo->sizeHint().height();
-      const int itemHeight = QFontMetrics(combo->font()).height() + kListItemPadding;
-      combo->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / itemHeight));
-      combo->view()->setVerticalScrollBarPolicy((item.dwStyle & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded
-                                                                                : Qt::ScrollBarAlwaysOff);
-      widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), closedHeight)));
-      break;
+        auto* combo = Make<ComboBoxWidget>(item, dialog, adapter);
+        widget = combo;
+        // The template's height includes the dropped-down list.
+        const int closedHeight = combo->sizeHint().height();
+        const int itemHeight = QFontMetrics(combo->font()).height() + kListItemPadding;
+        combo->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / itemHeight));
+        combo->view()->setVerticalScrollBarPolicy(
+            (item.dwStyle & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), closedHeight)));
+        break;
     }
-  }
-  adapter->SetText(text);
-  if ((item.dwStyle & WS_DISABLED) != 0) adapter->SetEnabledWindow(false);
-  return widget;
-}
-
-}  // namespace
-
-DialogBaseUnits MeasureDialogBaseUnits(const QFont& font) {
-  const QFontMetrics metrics(font);
-  int total = 0;
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    total += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
-  }
-  return DialogBaseUnits{(total + kLettersInAverage / 2) / kLettersInAverage, metrics.height()};
-}
-
-QRect MapDialogUnits(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
-  const int left = MulDiv(x, units.nCharWidth, kHorizontalUnitsPerChar);
-  const int top = MulDiv(y, units.nCharHeight, kVerticalUnitsPerChar);
-  const int right = MulDiv(x + cx, units.nCharWidth, kHorizontalUnitsPerChar);
-  const int bottom = MulDiv(y + cy, units.nCharHeight, kVerticalUnitsPerChar);
-  return QRect(left, top, right - left, bottom - top);
-}
-
-QFont DialogFont(const DialogTemplate& tpl) {
-  const int pixels = MulDiv(tpl.nPointSize, ScreenLogPixelsY(), kPointsPerInch);
-  return MakeFont(tpl.pszFaceName != nullptr ? tpl.pszFaceName : "MS Sans Serif", pixels, false, false);
-}
-
-DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner, DialogBaseUnits* pUnits) {
-  InstallAccessibility();
-  auto* dialog = new DialogWidget(tpl.dwStyle, tpl.dwExStyle, owner);
-  const QFont font = DialogFont(tpl);
-  dialog->setFont(font);
-  const DialogBaseUnits units = MeasureDialogBaseUnits(font);
-  if (pUnits != nullptr) *pUnits = units;
-  dialog->SetText(ToQString(tpl.pszCaption != nullptr ? tpl.pszCaption : ""));
-
-  const QSize client = MapDialogUnits(units, 0, 0, tpl.cx, tpl.cy).size();
-  if ((tpl.dwStyle & WS_THICKFRAME) != 0) {
-    dialog->resize(client);
-  } else {
-    dialog->setFixedSize(client);
-  }
-
-  QWidget* previous = nullptr;
-  for (const DialogItemTemplate& item : tpl.items) {
-    QWidget* widget = BuildControl(item, units, dialog);
-    if (widget->focusPolicy() != Qt::NoFocus) {
-      if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-      previous = widget;
     }
-  }
-  dialog->WatchControls();
-  return dialog;
+    adapter->SetText(text);
+    if ((item.dwStyle & WS_DISABLED) != 0)
+        adapter->SetEnabledWindow(false);
+    return widget;
 }
 
-}  // namespace platform::detail
+} // namespace
+
+DialogBaseUnits MeasureDialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int total = 0;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        total += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
+    }
+    return DialogBaseUnits { (total + kLettersInAverage / 2) / kLettersInAverage, metrics.height() };
+}
+
+QRect MapDialogUnits(const DialogBaseUnits& units, int x, int y, int cx, int cy)
+{
+    const int left = MulDiv(x, units.nCharWidth, kHorizontalUnitsPerChar);
+    const int top = MulDiv(y, units.nCharHeight, kVerticalUnitsPerChar);
+    const int right = MulDiv(x + cx, units.nCharWidth, kHorizontalUnitsPerChar);
+    const int bottom = MulDiv(y + cy, units.nCharHeight, kVerticalUnitsPerChar);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QFont DialogFont(const DialogTemplate& tpl)
+{
+    const int pixels = MulDiv(tpl.nPointSize, ScreenLogPixelsY(), kPointsPerInch);
+    return MakeFont(tpl.pszFaceName != nullptr ? tpl.pszFaceName : "MS Sans Serif", pixels, false, false);
+}
+
+DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner, DialogBaseUnits* pUnits)
+{
+    InstallAccessibility();
+    auto* dialog = new DialogWidget(tpl.dwStyle, tpl.dwExStyle, owner);
+    const QFont font = DialogFont(tpl);
+    dialog->setFont(font);
+    const DialogBaseUnits units = MeasureDialogBaseUnits(font);
+    if (pUnits != nullptr)
+        *pUnits = units;
+    dialog->SetText(ToQString(tpl.pszCaption != nullptr ? tpl.pszCaption : ""));
+
+    const QSize client = MapDialogUnits(units, 0, 0, tpl.cx, tpl.cy).size();
+    if ((tpl.dwStyle & WS_THICKFRAME) != 0) {
+        dialog->resize(client);
+    } else {
+        dialog->setFixedSize(client);
+    }
+
+    QWidget* previous = nullptr;
+    for (const DialogItemTemplate& item : tpl.items) {
+        QWidget* widget = BuildControl(item, units, dialog);
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            if (previous != nullptr)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+    dialog->WatchControls();
+    return dialog;
+}
+
+} // namespace platform::detail

@@ -13,8 +13,8 @@ class DialogWidget;
 // letters A-Z and a-z and the height of the dialog font. A horizontal unit
 // is a quarter of the first, a vertical one an eighth of the second.
 struct DialogBaseUnits {
-  int nCharWidth = 0;
-  int nCharHeight = 0;
+    int nCharWidth = 0;
+    int nCharHeight = 0;
 };
 
 DialogBaseUnits MeasureDialogBaseUnits(const QFont& font);
@@ -30,4 +30,4 @@ QFont DialogFont(const DialogTemplate& tpl);
 // tab order. Nothing is shown.
 DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner, DialogBaseUnits* pUnits);
 
-}  // namespace platform::detail
+} // namespace platform::detail

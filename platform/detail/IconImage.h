@@ -6,7 +6,7 @@ namespace platform {
 
 // What an icon handle points at: the image, made when first loaded.
 struct IconImage {
-  QPixmap pixmap;
+    QPixmap pixmap;
 };
 
-}  // namespace platform
+} // namespace platform

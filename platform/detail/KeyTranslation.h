@@ -16,14 +16,14 @@ Qt::KeyboardModifiers CurrentKeyModifiers();
 
 // While one lives, the key press it was given is the one being handled.
 class ScopedKeyPress {
- public:
-  explicit ScopedKeyPress(const QKeyEvent& event);
-  ~ScopedKeyPress();
-  ScopedKeyPress(const ScopedKeyPress&) = delete;
-  ScopedKeyPress& operator=(const ScopedKeyPress&) = delete;
+public:
+    explicit ScopedKeyPress(const QKeyEvent& event);
+    ~ScopedKeyPress();
+    ScopedKeyPress(const ScopedKeyPress&) = delete;
+    ScopedKeyPress& operator=(const ScopedKeyPress&) = delete;
 
- private:
-  const QKeyEvent* m_pPrevious;
+private:
+    const QKeyEvent* m_pPrevious;
 };
 
-}  // namespace platform::detail
+} // namespace platform::detail

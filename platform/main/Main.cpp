@@ -1,3 +1,6 @@
 #include "platform/CWinApp.h"
 
-int main(int argc, char** argv) { return platform::RunApplication(argc, argv); }
+int main(int argc, char** argv)
+{
+    return platform::RunApplication(argc, argv);
+}

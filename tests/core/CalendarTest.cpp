@@ -73,14 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Calendar, DayOfYearTest,
         DateCase { "march_1_common", 3, 1, 2001, 60 }, DateCase { "december_31_leap", 12, 31, 2000, 366 },
         DateCase { "december_31_common", 12, 31, 2001, 365 }, DateCase { "march_1_century_2100", 3, 1, 2100, 60 },
         DateCase { "month_0_is_the_day", 0, 5, 2001, 5 }, DateCase { "february_30_runs_on", 2, 30, 2001, 61 },
-        DateCase { "month_13_adds_the_year", 13, 1, 2001, 366 }, DateCase { "month_14_adds_31_more", 14, 1, 2001, 397 }),
+        DateCase { "month_13_adds_the_year", 13, 1, 2001, 366 },
+        DateCase { "month_14_adds_31_more", 14, 1, 2001, 397 }),
     CaseName());
 
 struct DayIndexCase {
     const char* pszName;
     std::int32_t nDayIndex;
     std::int32_t nCommonMonth, nCommonDay; // in 2001
-    std::int32_t nLeapMonth, nLeapDay; // in 2000
+    std::int32_t nLeapMonth, nLeapDay;     // in 2000
 };
 
 class MonthDayTest : public testing::TestWithParam<DayIndexCase> { };
@@ -146,9 +147,9 @@ TEST_P(WeekdayTest, GivesTheTrueWeekday)
 
 INSTANTIATE_TEST_SUITE_P(Calendar, WeekdayTest,
     testing::Values(DateCase { "saturday_1_january_2000", 1, 1, 2000, 5 },
-        DateCase { "tuesday_29_february_2000", 2, 29, 2000, 1 }, DateCase { "sunday_31_december_2000", 12, 31, 2000, 6 },
-        DateCase { "monday_1_january_2001", 1, 1, 2001, 0 }, DateCase { "tuesday_1_january_2002", 1, 1, 2002, 1 },
-        DateCase { "thursday_31_december_2099", 12, 31, 2099, 3 },
+        DateCase { "tuesday_29_february_2000", 2, 29, 2000, 1 },
+        DateCase { "sunday_31_december_2000", 12, 31, 2000, 6 }, DateCase { "monday_1_january_2001", 1, 1, 2001, 0 },
+        DateCase { "tuesday_1_january_2002", 1, 1, 2002, 1 }, DateCase { "thursday_31_december_2099", 12, 31, 2099, 3 },
         DateCase { "friday_1_january_1999", 1, 1, 1999, 4 }, DateCase { "monday_1_march_2100", 3, 1, 2100, 0 },
         DateCase { "day_0_is_31_december_before", 1, 0, 2001, 6 },
         DateCase { "day_minus_6_is_25_december_before", 1, -6, 2001, 0 },

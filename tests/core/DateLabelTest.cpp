@@ -28,10 +28,10 @@ TEST_P(DateLabelTest, FormatsTheLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(DateLabel, DateLabelTest,
-    testing::Values(LabelCase { "style_0_pads", 1, 1, 0, "January 01" }, LabelCase { "style_1_plain", 1, 1, 1, "January 1" },
-        LabelCase { "style_2_short_padded", 1, 1, 2, "Jan 01" }, LabelCase { "style_3_short", 1, 1, 3, "Jan 1" },
-        LabelCase { "may_stays_may", 5, 9, 2, "May 09" }, LabelCase { "june_short", 6, 7, 2, "Jun 07" },
-        LabelCase { "july_short_plain", 7, 4, 3, "Jul 4" },
+    testing::Values(LabelCase { "style_0_pads", 1, 1, 0, "January 01" },
+        LabelCase { "style_1_plain", 1, 1, 1, "January 1" }, LabelCase { "style_2_short_padded", 1, 1, 2, "Jan 01" },
+        LabelCase { "style_3_short", 1, 1, 3, "Jan 1" }, LabelCase { "may_stays_may", 5, 9, 2, "May 09" },
+        LabelCase { "june_short", 6, 7, 2, "Jun 07" }, LabelCase { "july_short_plain", 7, 4, 3, "Jul 4" },
         LabelCase { "two_digits_style_0", 9, 30, 0, "September 30" },
         LabelCase { "two_digits_style_1", 9, 30, 1, "September 30" },
         LabelCase { "two_digits_style_2", 9, 30, 2, "Sep 30" }, LabelCase { "two_digits_style_3", 9, 30, 3, "Sep 30" },

@@ -58,7 +58,8 @@ TEST_P(PrepareTodayTest, ReadsTheLocalDateAndNamesTheFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(DayViewer, PrepareTodayTest,
-    testing::Values(TodayCase { "first_day_of_2000", "UTC0", UtcTime(2000, 1, 1, 12), 2000, 1, 1, 0, "00.txt", "00.qvi" },
+    testing::Values(
+        TodayCase { "first_day_of_2000", "UTC0", UtcTime(2000, 1, 1, 12), 2000, 1, 1, 0, "00.txt", "00.qvi" },
         TodayCase { "last_day_of_2000", "UTC0", UtcTime(2000, 12, 31, 12), 2000, 12, 31, 365, "00.txt", "00.qvi" },
         TodayCase { "stem_of_2009", "UTC0", UtcTime(2009, 6, 15, 12), 2009, 6, 15, 165, "09.txt", "09.qvi" },
         TodayCase { "stem_of_1999", "UTC0", UtcTime(1999, 3, 1, 12), 1999, 3, 1, 59, "99.txt", "99.qvi" },

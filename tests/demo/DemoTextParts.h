@@ -39,8 +39,7 @@ namespace demo_tests {
 
 // Names a table row after its name field, for the test's own name.
 struct RowName {
-    template<typename Row>
-    std::string operator()(testing::TestParamInfo<Row> const& row) const
+    template<typename Row> std::string operator()(testing::TestParamInfo<Row> const& row) const
     {
         return row.param.name;
     }
@@ -48,7 +47,10 @@ struct RowName {
 
 // Prints a table row as its name, so that test listings stay readable.
 template<typename Row>
-    requires requires(Row const& row) { std::string_view(row.name); }
+requires requires(Row const& row)
+{
+    std::string_view(row.name);
+}
 void PrintTo(Row const& row, std::ostream* out)
 {
     *out << row.name;

@@ -79,8 +79,7 @@ TEST_P(DemoYearShape, OneEntryADayWithSectionsOfTheirLengths)
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, DemoYearShape,
-    testing::Values(YearCase { "leap_year_2028_has_February_29", 2028, 29 },
-        YearCase { "common_year_2026", 2026, 28 },
+    testing::Values(YearCase { "leap_year_2028_has_February_29", 2028, 29 }, YearCase { "common_year_2026", 2026, 28 },
         YearCase { "year_2000_divisible_by_400_is_leap", 2000, 29 },
         YearCase { "century_year_2100_is_common", 2100, 28 }),
     demo_tests::RowName {});
@@ -89,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Years, DemoYearShape,
 // the sentences must never hold a month's name or its first three letters.
 TEST(DemoYearText, SectionsHoldNoMonthNameAndOnlyPrintableAscii)
 {
-    constexpr std::array<char const*, 12> kShortNames { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
-        "Sep", "Oct", "Nov", "Dec" };
+    constexpr std::array<char const*, 12> kShortNames { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
+        "Oct", "Nov", "Dec" };
     for (int year : { 2026, 2028 }) {
         for (auto const& entry : EntriesOf(OptionsFor(year))) {
             for (auto const* section : { &entry.scripture, &entry.comment }) {
@@ -172,8 +171,7 @@ TEST_P(DemoCommentRange, EveryCommentFitsTheRange)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, DemoCommentRange,
     testing::Values(CommentRangeCase { "shorter_than_any_sentence", 20, 30 },
-        CommentRangeCase { "narrowest_span", 300, 300 + 10 },
-        CommentRangeCase { "about_one_entry_buffer", 1400, 1499 },
+        CommentRangeCase { "narrowest_span", 300, 300 + 10 }, CommentRangeCase { "about_one_entry_buffer", 1400, 1499 },
         CommentRangeCase { "longer_than_all_sentences_together", 5000, 6000 }),
     demo_tests::RowName {});
 
@@ -216,8 +214,7 @@ TEST_P(DemoLineEnds, OneKindOfLineEndEverywhereAndTheFillerToTheByte)
 std::size_t const kCutAfterCR = FillerBlock("\r\n").find('\r') + 1;
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, DemoLineEnds,
-    testing::Values(LineEndCase { "CR_LF_by_default", false, 0 },
-        LineEndCase { "LF_only", true, 0 },
+    testing::Values(LineEndCase { "CR_LF_by_default", false, 0 }, LineEndCase { "LF_only", true, 0 },
         LineEndCase { "filler_of_one_byte", false, 1 },
         LineEndCase { "filler_cut_between_CR_and_LF", false, kCutAfterCR },
         LineEndCase { "filler_of_several_blocks", false, 3 * FillerBlock("\r\n").size() + 77 },

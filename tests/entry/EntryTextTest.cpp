@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(EntryText, NormalizeEntryTextTest,
         TextCase { "line_end_after_cr_joins", kHeading + "A\r\r\nB", "A\r B" },
         TextCase { "line_end_at_the_end_joins", kHeading + "A\r\n", "A " },
         TextCase { "heading_text_after_the_label_is_dropped", "January 01 (Monday)\r\n\r\nA", "A" },
-        TextCase { "heading_alone", "January 01\r\n\r\n", "" },
-        TextCase { "no_cr_at_all", "January 01\n\nA\nB", "" },
+        TextCase { "heading_alone", "January 01\r\n\r\n", "" }, TextCase { "no_cr_at_all", "January 01\n\nA\nB", "" },
         TextCase { "heading_ending_in_lf_drops_the_next_line", "January 01\nA\r\n\r\nB\r\n", "B " }),
     CaseName());
 
@@ -60,8 +59,8 @@ TEST_P(SplitEntryTest, CutsScriptureFromComment)
 
 INSTANTIATE_TEST_SUITE_P(EntryText, SplitEntryTest,
     testing::Values(SplitCase { "scripture_and_comment", "S\r\n\r\nC\r\n\r\nNext", "S", "C" },
-        SplitCase { "comment_to_the_end", "S\r\n\r\nC", "S", "C" },
-        SplitCase { "no_line_end", "S", "S", "" }, SplitCase { "line_end_then_nothing", "S\r\n\r\n", "S", "" },
+        SplitCase { "comment_to_the_end", "S\r\n\r\nC", "S", "C" }, SplitCase { "no_line_end", "S", "S", "" },
+        SplitCase { "line_end_then_nothing", "S\r\n\r\n", "S", "" },
         SplitCase { "lone_lf_and_cr_end_sections", "S\nC\rRest", "S", "C" },
         SplitCase { "empty_scripture", "\r\n\r\nC\r\n", "", "C" }, SplitCase { "empty_text", "", "", "" }),
     CaseName());

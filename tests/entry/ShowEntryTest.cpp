@@ -62,7 +62,9 @@ struct EntryCase {
     std::string strComment;
 };
 
-class EntryLayoutTest : public ShowEntryTest, public testing::WithParamInterface<EntryCase> { };
+class EntryLayoutTest
+    : public ShowEntryTest
+    , public testing::WithParamInterface<EntryCase> { };
 
 TEST_P(EntryLayoutTest, ShowsScriptureAndComment)
 {
@@ -83,42 +85,44 @@ const std::string kLongComment(5000, 'c');
 INSTANTIATE_TEST_SUITE_P(ShowEntry, EntryLayoutTest,
     testing::Values(
         EntryCase { "well_formed_day", "January 01" + kBreak + "S" + kBreak + "C" + kBreak + Next(), 1, "S", "C" },
-        EntryCase { "heading_line_is_never_shown", "January 01 (a Monday)" + kBreak + "S" + kBreak + "C" + kBreak + Next(), 1,
+        EntryCase { "heading_line_is_never_shown",
+            "January 01 (a Monday)" + kBreak + "S" + kBreak + "C" + kBreak + Next(), 1, "S", "C" },
+        EntryCase { "wrapped_sections_join",
+            "January 01" + kBreak + "S one" + kEnd + "S two" + kBreak + "C one" + kEnd + "C two" + kBreak + Next(), 1,
+            "S one S two", "C one C two" },
+        EntryCase { "three_breaks_act_like_two", "January 01" + kBreak + "S" + kBreak + kEnd + "C" + kBreak + Next(), 1,
             "S", "C" },
-        EntryCase { "wrapped_sections_join", "January 01" + kBreak + "S one" + kEnd + "S two" + kBreak + "C one" + kEnd
-                + "C two" + kBreak + Next(),
-            1, "S one S two", "C one C two" },
-        EntryCase { "three_breaks_act_like_two", "January 01" + kBreak + "S" + kBreak + kEnd + "C" + kBreak + Next(), 1, "S",
-            "C" },
-        EntryCase { "separator_holding_a_blank", "January 01" + kBreak + "S" + kEnd + " " + kEnd + "C" + kBreak + Next(), 1,
-            "S   C", "January 02" },
-        EntryCase { "no_comment_shows_the_next_heading", "January 01" + kBreak + "S" + kBreak + Next(), 1, "S", "January 02" },
+        EntryCase { "separator_holding_a_blank",
+            "January 01" + kBreak + "S" + kEnd + " " + kEnd + "C" + kBreak + Next(), 1, "S   C", "January 02" },
+        EntryCase {
+            "no_comment_shows_the_next_heading", "January 01" + kBreak + "S" + kBreak + Next(), 1, "S", "January 02" },
         EntryCase { "next_heading_cut_30_bytes_past_its_label",
-            "January 01" + kBreak + "S" + kBreak + "January 02 " + std::string(40, 'h') + kBreak + "S2" + kBreak + "C2", 1, "S",
-            "January 02 " + std::string(19, 'h') },
+            "January 01" + kBreak + "S" + kBreak + "January 02 " + std::string(40, 'h') + kBreak + "S2" + kBreak + "C2",
+            1, "S", "January 02 " + std::string(19, 'h') },
         EntryCase { "last_day_without_comment", "January 01" + kBreak + "S" + kEnd, 1, "S ", "" },
         EntryCase { "last_day_ends_after_comment", "January 01" + kBreak + "S" + kBreak + "C", 1, "S", "C" },
         EntryCase { "last_day_ends_in_one_line_end", "January 01" + kBreak + "S" + kBreak + "C" + kEnd, 1, "S", "C " },
         EntryCase { "last_day_ends_in_a_blank_line", "January 01" + kBreak + "S" + kBreak + "C" + kBreak, 1, "S", "C" },
-        EntryCase { "long_comment_is_shown_whole", "January 01" + kBreak + "S" + kBreak + kLongComment + kBreak + Next(), 1,
-            "S", kLongComment },
+        EntryCase { "long_comment_is_shown_whole",
+            "January 01" + kBreak + "S" + kBreak + kLongComment + kBreak + Next(), 1, "S", kLongComment },
         EntryCase { "entry_is_cut_at_the_read_limit", "January 01" + kBreak + "S" + kBreak + std::string(20000, 'c'), 1,
             "S", std::string(kEntryReadLimit - 10 - 4 - 1 - 4, 'c') },
         EntryCase { "cut_inside_the_scripture", "January 01" + kBreak + std::string(20000, 's') + kBreak + "C", 1,
             std::string(kEntryReadLimit - 10 - 4, 's'), "" },
-        EntryCase { "lone_lf_in_the_scripture", "January 01" + kBreak + "S one\nS two" + kBreak + "C" + kBreak + Next(), 1,
-            "S one", "S two" },
-        EntryCase { "lone_cr_in_the_comment", "January 01" + kBreak + "S" + kBreak + "C one\rC two" + kBreak + Next(), 1,
-            "S", "C one" },
+        EntryCase { "lone_lf_in_the_scripture", "January 01" + kBreak + "S one\nS two" + kBreak + "C" + kBreak + Next(),
+            1, "S one", "S two" },
+        EntryCase { "lone_cr_in_the_comment", "January 01" + kBreak + "S" + kBreak + "C one\rC two" + kBreak + Next(),
+            1, "S", "C one" },
         EntryCase { "heading_ending_in_lf", "January 01\nS" + kBreak + "C" + kBreak + Next(), 1, "C", "January 02" },
-        EntryCase { "cr_line_ends", "January 01\r\rS one\rS two\r\rC\r\rJanuary 02\r\rS2\r\rC2\r\r", 1, "S one", "S two" },
+        EntryCase {
+            "cr_line_ends", "January 01\r\rS one\rS two\r\rC\r\rJanuary 02\r\rS2\r\rC2\r\r", 1, "S one", "S two" },
         EntryCase { "lf_line_ends_read_as_cr_lf", "January 01\n\nS one\nS two\n\nC\n\nJanuary 02\n\nS2\n\nC2\n\n", 1,
             "S one S two", "C" },
-        EntryCase { "zero_byte_ends_the_entry", "January 01" + kBreak + std::string("S\0hidden", 8) + kBreak + "C" + kBreak,
-            1, "S", "" },
+        EntryCase { "zero_byte_ends_the_entry",
+            "January 01" + kBreak + std::string("S\0hidden", 8) + kBreak + "C" + kBreak, 1, "S", "" },
         EntryCase { "middle_of_three_days",
-            "January 01" + kBreak + "S1" + kBreak + "C1" + kBreak + "January 02" + kBreak + "S2" + kBreak + "C2" + kBreak
-                + "January 03" + kBreak + "S3" + kBreak + "C3" + kBreak,
+            "January 01" + kBreak + "S1" + kBreak + "C1" + kBreak + "January 02" + kBreak + "S2" + kBreak + "C2"
+                + kBreak + "January 03" + kBreak + "S3" + kBreak + "C3" + kBreak,
             2, "S2", "C2" }),
     CaseName());
 

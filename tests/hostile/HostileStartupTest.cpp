@@ -260,8 +260,9 @@ protected:
     }
 };
 
-class HostileStartup : public HostileFixture, public testing::WithParamInterface<HostileCase> {
-};
+class HostileStartup
+    : public HostileFixture
+    , public testing::WithParamInterface<HostileCase> { };
 
 std::optional<DayOffsetTable> IndexTableOnDisk()
 {
@@ -335,13 +336,16 @@ std::string RandomBytes(std::size_t nCount)
 
 const HostileCase kCases[] = {
     { "well_formed_text_without_index", [] { PutText(WellFormedText()); }, true, Today(), IndexAfter::TrueTable },
-    { "well_formed_text_with_current_index", [] { PutTextAndIndex(TrueTable()); }, true, Today(), IndexAfter::Unchanged },
+    { "well_formed_text_with_current_index", [] { PutTextAndIndex(TrueTable()); }, true, Today(),
+        IndexAfter::Unchanged },
 
     // The text file is not a readable yearly text.
     { "text_is_a_folder", [] { fs::create_directory(kText); }, false, LoadError(), IndexAfter::Absent },
     { "text_is_a_fifo", [] { MakeFifo(kText); }, false, LoadError(), IndexAfter::Absent },
-    { "text_is_a_link_to_dev_zero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(), IndexAfter::Absent },
-    { "text_is_a_link_to_dev_null", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(), IndexAfter::Absent },
+    { "text_is_a_link_to_dev_zero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(),
+        IndexAfter::Absent },
+    { "text_is_a_link_to_dev_null", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(),
+        IndexAfter::Absent },
     { "text_is_a_dangling_link", [] { fs::create_symlink("../other/missing.txt", kText); }, false, LoadError(),
         IndexAfter::Absent },
     { "sparse_text_above_2_gib", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(), IndexAfter::Absent },
@@ -355,9 +359,8 @@ const HostileCase kCases[] = {
         false, LoadError(), IndexAfter::Unchanged },
     { "empty_text", [] { PutText(""); }, false, LoadError(), IndexAfter::Absent },
     { "only_zero_bytes", [] { PutText(std::string(5000, '\0')); }, false, LoadError(), IndexAfter::Absent },
-    { "text_without_any_heading",
-        [] { PutText(std::string(4000, 'x') + "\r\n\r\nJanuary\r\n\r\nJan 1st\r\n\r\n"); }, false, LoadError(),
-        IndexAfter::Absent },
+    { "text_without_any_heading", [] { PutText(std::string(4000, 'x') + "\r\n\r\nJanuary\r\n\r\nJan 1st\r\n\r\n"); },
+        false, LoadError(), IndexAfter::Absent },
     // January 2 is headed "January 2", the others "January 01": the scan
     // looks for "January 1", which stands nowhere whole.
     { "january_2_in_another_style",
@@ -376,14 +379,19 @@ const HostileCase kCases[] = {
         { kTodayCaption, kUtf8Scripture, CommentOf(3) }, IndexAfter::Written },
     { "latin1_text", [] { PutText(FirstDays(kLatin1Scripture, "")); }, true,
         { kTodayCaption, kLatin1Scripture, CommentOf(3) }, IndexAfter::Written },
-    { "lf_only_line_ends", [] { PutText(WellFormedText(kStyleFullPadded, "\n")); }, true, Today(), IndexAfter::Written },
-    { "cr_only_line_ends", [] { PutText(WellFormedText(kStyleFullPadded, "\r")); }, true, Today(), IndexAfter::Written },
+    { "lf_only_line_ends", [] { PutText(WellFormedText(kStyleFullPadded, "\n")); }, true, Today(),
+        IndexAfter::Written },
+    { "cr_only_line_ends", [] { PutText(WellFormedText(kStyleFullPadded, "\r")); }, true, Today(),
+        IndexAfter::Written },
 
     // The text ends early.
     { "next_heading_cut_by_the_end", [] { PutText(FirstDays(ScriptureOf(3), "January 0")); }, true, Today(),
         IndexAfter::Written },
     { "todays_heading_cut_by_the_end",
-        [] { PutText(MakeEntry("January 01", ScriptureOf(1), CommentOf(1)) + MakeEntry("January 02", ScriptureOf(2), CommentOf(2)) + "January 03"); },
+        [] {
+            PutText(MakeEntry("January 01", ScriptureOf(1), CommentOf(1))
+                + MakeEntry("January 02", ScriptureOf(2), CommentOf(2)) + "January 03");
+        },
         true, { kTodayCaption, "", "" }, IndexAfter::Written },
     { "entries_end_before_today", [] { PutText(MakeYearText(kYear, kStyleFullPadded, 2)); }, true,
         { kTodayCaption, "", "" }, IndexAfter::Written },
@@ -439,7 +447,8 @@ const HostileCase kCases[] = {
             PutIndexBytes(RandomBytes(kIndexFileSize));
         },
         true, Today(), IndexAfter::TrueTable },
-    { "index_entry_count_0", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 0)); }, true, Today(), IndexAfter::TrueTable },
+    { "index_entry_count_0", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 0)); }, true, Today(),
+        IndexAfter::TrueTable },
     { "index_entry_count_minus_1", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, -1)); }, true, Today(),
         IndexAfter::TrueTable },
     { "index_entry_count_400", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 400)); }, true, Today(),
@@ -455,8 +464,9 @@ const HostileCase kCases[] = {
             PutTextAndIndex(aTable);
         },
         true, Today(), IndexAfter::TrueTable },
-    { "index_of_another_text_of_another_size", [] { PutTextAndIndex(TrueTable(MakeYearText(kYear, kStyleFullPadded, 200))); },
-        true, Today(), IndexAfter::TrueTable },
+    { "index_of_another_text_of_another_size",
+        [] { PutTextAndIndex(TrueTable(MakeYearText(kYear, kStyleFullPadded, 200))); }, true, Today(),
+        IndexAfter::TrueTable },
 
     // Nothing can be written: the entries still show.
     { "folder_cannot_be_written", [] { PutText(WellFormedText()); }, true, Today(), IndexAfter::Absent,
@@ -480,8 +490,9 @@ void PrintTo(const ChangeCase& row, std::ostream* pOut)
     *pOut << row.pszName;
 }
 
-class TextChangedAfterStartup : public HostileFixture, public testing::WithParamInterface<ChangeCase> {
-};
+class TextChangedAfterStartup
+    : public HostileFixture
+    , public testing::WithParamInterface<ChangeCase> { };
 
 TEST_P(TextChangedAfterStartup, NextDayShowsWhatCanBeReadNow)
 {

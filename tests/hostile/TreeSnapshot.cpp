@@ -27,7 +27,7 @@ char TypeOf(mode_t nMode)
 TreeEntry EntryOf(const std::filesystem::path& path)
 {
     TreeEntry entry;
-    struct statx info {};
+    struct statx info { };
     if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
         return entry;
     entry.chType = TypeOf(info.stx_mode);
@@ -51,8 +51,8 @@ TreeEntry EntryOf(const std::filesystem::path& path)
 TreeSnapshot SnapshotTree(const std::filesystem::path& root)
 {
     TreeSnapshot snapshot;
-    for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator();
-         ++it)
+    for (auto it = std::filesystem::recursive_directory_iterator(root);
+         it != std::filesystem::recursive_directory_iterator(); ++it)
         snapshot[it->path().lexically_relative(root).string()] = EntryOf(it->path());
     return snapshot;
 }

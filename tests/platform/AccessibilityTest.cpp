@@ -13,97 +13,103 @@
 namespace {
 
 class AccessibilityTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { test::RegisterTestDialogs(); }
-  void SetUp() override { ASSERT_TRUE(m_dlg.Create()); }
+protected:
+    static void SetUpTestSuite() { test::RegisterTestDialogs(); }
+    void SetUp() override { ASSERT_TRUE(m_dlg.Create()); }
 
-  // The dialog itself for id 0.
-  QWidget* Widget(int nID) { return nID == 0 ? m_dlg.m_hWnd : m_dlg.GetDlgItem(nID)->m_hWnd; }
-  QAccessibleInterface* Interface(int nID) { return QAccessible::queryAccessibleInterface(Widget(nID)); }
-  QString Name(int nID) { return Interface(nID)->text(QAccessible::Name); }
+    // The dialog itself for id 0.
+    QWidget* Widget(int nID) { return nID == 0 ? m_dlg.m_hWnd : m_dlg.GetDlgItem(nID)->m_hWnd; }
+    QAccessibleInterface* Interface(int nID) { return QAccessible::queryAccessibleInterface(Widget(nID)); }
+    QString Name(int nID) { return Interface(nID)->text(QAccessible::Name); }
 
-  test::CLogDialog m_dlg;
+    test::CLogDialog m_dlg;
 };
 
 struct RoleRow {
-  const char* name;
-  int nID;
-  QAccessible::Role role;
-  const char* pszName;
+    const char* name;
+    int nID;
+    QAccessible::Role role;
+    const char* pszName;
 };
 
-class AccessibleRoleTest : public AccessibilityTest, public ::testing::WithParamInterface<RoleRow> {};
+class AccessibleRoleTest
+    : public AccessibilityTest
+    , public ::testing::WithParamInterface<RoleRow> { };
 
-TEST_P(AccessibleRoleTest, ControlHasItsRoleAndName) {
-  QAccessibleInterface* iface = Interface(GetParam().nID);
-  ASSERT_NE(iface, nullptr);
-  EXPECT_EQ(iface->role(), GetParam().role);
-  EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszName);
+TEST_P(AccessibleRoleTest, ControlHasItsRoleAndName)
+{
+    QAccessibleInterface* iface = Interface(GetParam().nID);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), GetParam().role);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszName);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, AccessibleRoleTest,
-    ::testing::Values(RoleRow{"dialog_by_its_caption", 0, QAccessible::Dialog, "Panels"},
-                      RoleRow{"default_button", IDOK, QAccessible::Button, "OK"},
-                      RoleRow{"button_without_its_mnemonic_prefix", test::kIdNext, QAccessible::Button, "Next"},
-                      RoleRow{"disabled_button", test::kIdDisabledButton, QAccessible::Button, "Off"},
-                      RoleRow{"group_box_without_caption", -1, QAccessible::Grouping, ""},
-                      RoleRow{"empty_list", test::kIdList, QAccessible::ComboBox, ""},
-                      RoleRow{"owner_drawn_panel_before_its_owner_speaks", test::kIdPanel, QAccessible::StaticText,
-                              ""},
-                      RoleRow{"static_text_as_shown", test::kIdStatic, QAccessible::StaticText, "A && B"}),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Controls, AccessibleRoleTest,
+    ::testing::Values(RoleRow { "dialog_by_its_caption", 0, QAccessible::Dialog, "Panels" },
+        RoleRow { "default_button", IDOK, QAccessible::Button, "OK" },
+        RoleRow { "button_without_its_mnemonic_prefix", test::kIdNext, QAccessible::Button, "Next" },
+        RoleRow { "disabled_button", test::kIdDisabledButton, QAccessible::Button, "Off" },
+        RoleRow { "group_box_without_caption", -1, QAccessible::Grouping, "" },
+        RoleRow { "empty_list", test::kIdList, QAccessible::ComboBox, "" },
+        RoleRow { "owner_drawn_panel_before_its_owner_speaks", test::kIdPanel, QAccessible::StaticText, "" },
+        RoleRow { "static_text_as_shown", test::kIdStatic, QAccessible::StaticText, "A && B" }),
+    test::RowName {});
 
-TEST_F(AccessibilityTest, OwnerDrawnPanelReadsAsTheTextItsOwnerGives) {
-  // 0x93 and 0x94 are the code page's typographic quotes.
-  m_dlg.GetDlgItem(test::kIdPanel)->SetAccessibleText("\x93Love\x94 & peace");
-  const QString expected = QString::fromUtf8("\u201cLove\u201d & peace");
+TEST_F(AccessibilityTest, OwnerDrawnPanelReadsAsTheTextItsOwnerGives)
+{
+    // 0x93 and 0x94 are the code page's typographic quotes.
+    m_dlg.GetDlgItem(test::kIdPanel)->SetAccessibleText("\x93Love\x94 & peace");
+    const QString expected = QString::fromUtf8("\u201cLove\u201d & peace");
 
-  QAccessibleInterface* iface = Interface(test::kIdPanel);
-  EXPECT_EQ(iface->text(QAccessible::Name), expected);
-  EXPECT_EQ(iface->text(QAccessible::Value), expected);
-  QAccessibleTextInterface* text = iface->textInterface();
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->characterCount(), expected.size());
-  EXPECT_EQ(text->text(0, text->characterCount()), expected);
-  EXPECT_EQ(text->text(1, 5), "Love");
-  EXPECT_EQ(text->text(-3, 1000), expected) << "offsets outside the text are clamped";
-  EXPECT_EQ(text->selectionCount(), 0);
-  EXPECT_EQ(m_dlg.GetDlgItem(test::kIdPanel)->GetAccessibleText(), "\x93Love\x94 & peace");
+    QAccessibleInterface* iface = Interface(test::kIdPanel);
+    EXPECT_EQ(iface->text(QAccessible::Name), expected);
+    EXPECT_EQ(iface->text(QAccessible::Value), expected);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), expected.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), expected);
+    EXPECT_EQ(text->text(1, 5), "Love");
+    EXPECT_EQ(text->text(-3, 1000), expected) << "offsets outside the text are clamped";
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(m_dlg.GetDlgItem(test::kIdPanel)->GetAccessibleText(), "\x93Love\x94 & peace");
 }
 
-TEST_F(AccessibilityTest, OwnerDrawnPanelIsReadOnlyAndTakesNoFocus) {
-  const QAccessible::State state = Interface(test::kIdFramedPanel)->state();
-  EXPECT_TRUE(state.readOnly);
-  EXPECT_FALSE(state.focusable);
-  EXPECT_FALSE(state.disabled) << "disabled by style only so that it takes no input";
+TEST_F(AccessibilityTest, OwnerDrawnPanelIsReadOnlyAndTakesNoFocus)
+{
+    const QAccessible::State state = Interface(test::kIdFramedPanel)->state();
+    EXPECT_TRUE(state.readOnly);
+    EXPECT_FALSE(state.focusable);
+    EXPECT_FALSE(state.disabled) << "disabled by style only so that it takes no input";
 }
 
-TEST_F(AccessibilityTest, AccessibleTextOfAnotherControlReplacesTheNameFromItsCaption) {
-  m_dlg.GetDlgItem(test::kIdNext)->SetAccessibleText("Next day");
-  EXPECT_EQ(Name(test::kIdNext), "Next day");
-  EXPECT_EQ(Interface(test::kIdNext)->role(), QAccessible::Button);
+TEST_F(AccessibilityTest, AccessibleTextOfAnotherControlReplacesTheNameFromItsCaption)
+{
+    m_dlg.GetDlgItem(test::kIdNext)->SetAccessibleText("Next day");
+    EXPECT_EQ(Name(test::kIdNext), "Next day");
+    EXPECT_EQ(Interface(test::kIdNext)->role(), QAccessible::Button);
 }
 
-TEST_F(AccessibilityTest, ListIsNamedByItsSelection) {
-  CWnd* list = m_dlg.GetDlgItem(test::kIdList);
-  list->SendMessage(CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("January 1"));
-  list->SendMessage(CB_INSERTSTRING, 1, reinterpret_cast<LPARAM>("January 2"));
-  list->SendMessage(CB_SETCURSEL, 1);
-  EXPECT_EQ(Name(test::kIdList), "January 2");
-  EXPECT_EQ(Interface(test::kIdList)->text(QAccessible::Value), "January 2");
+TEST_F(AccessibilityTest, ListIsNamedByItsSelection)
+{
+    CWnd* list = m_dlg.GetDlgItem(test::kIdList);
+    list->SendMessage(CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("January 1"));
+    list->SendMessage(CB_INSERTSTRING, 1, reinterpret_cast<LPARAM>("January 2"));
+    list->SendMessage(CB_SETCURSEL, 1);
+    EXPECT_EQ(Name(test::kIdList), "January 2");
+    EXPECT_EQ(Interface(test::kIdList)->text(QAccessible::Value), "January 2");
 }
 
-TEST_F(AccessibilityTest, ButtonsWorkFromTheKeyboardAlone) {
-  m_dlg.m_hWnd->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), test::kIdNext);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-  EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDOK);
-  EXPECT_EQ(m_dlg.m_aLog, std::vector<int>{test::kIdNext});
-  EXPECT_EQ(m_dlg.GetEndCode(), -1);
+TEST_F(AccessibilityTest, ButtonsWorkFromTheKeyboardAlone)
+{
+    m_dlg.m_hWnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), test::kIdNext);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDOK);
+    EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::kIdNext });
+    EXPECT_EQ(m_dlg.GetEndCode(), -1);
 }
 
-}  // namespace
+} // namespace

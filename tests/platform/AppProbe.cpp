@@ -15,28 +15,30 @@
 namespace {
 
 class CProbeApp : public CWinApp {
- public:
-  BOOL InitInstance() override {
-    test::RegisterTestDialogs();
-    m_bStyled = Enable3dControlsStatic() == TRUE &&
-                QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
-    platform::ScopedDialogHook hook([](CDialog& shown) { QTest::keyClick(shown.m_hWnd, Qt::Key_Return); });
-    test::CLogDialog dlg;
-    m_pMainWnd = &dlg;
-    m_nEndCode = dlg.DoModal();
-    m_pMainWnd = nullptr;
-    return FALSE;
-  }
-  int ExitInstance() override {
-    std::printf("end code %d, styled %d\n", static_cast<int>(m_nEndCode), m_bStyled ? 1 : 0);
-    return m_nEndCode == IDOK && m_bStyled ? 0 : 1;
-  }
+public:
+    BOOL InitInstance() override
+    {
+        test::RegisterTestDialogs();
+        m_bStyled = Enable3dControlsStatic() == TRUE
+            && QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+        platform::ScopedDialogHook hook([](CDialog& shown) { QTest::keyClick(shown.m_hWnd, Qt::Key_Return); });
+        test::CLogDialog dlg;
+        m_pMainWnd = &dlg;
+        m_nEndCode = dlg.DoModal();
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    int ExitInstance() override
+    {
+        std::printf("end code %d, styled %d\n", static_cast<int>(m_nEndCode), m_bStyled ? 1 : 0);
+        return m_nEndCode == IDOK && m_bStyled ? 0 : 1;
+    }
 
- private:
-  INT_PTR m_nEndCode = -1;
-  bool m_bStyled = false;
+private:
+    INT_PTR m_nEndCode = -1;
+    bool m_bStyled = false;
 };
 
 CProbeApp theApp;
 
-}  // namespace
+} // namespace

@@ -16,106 +16,114 @@ namespace {
 // The combo box messages, each on a list that starts as "b", "a" with
 // nothing selected (inserted at explicit positions, so not sorted).
 struct ComboRow {
-  const char* name;
-  UINT nMsg;
-  int wParam;
-  const char* text;
-  LRESULT expectedResult;
-  std::vector<std::string> expectedItems;
-  int expectedSelection;  // CB_GETCURSEL afterwards
-  int initialSelection = -1;
+    const char* name;
+    UINT nMsg;
+    int wParam;
+    const char* text;
+    LRESULT expectedResult;
+    std::vector<std::string> expectedItems;
+    int expectedSelection; // CB_GETCURSEL afterwards
+    int initialSelection = -1;
 };
 
 class ComboBoxTest : public ::testing::TestWithParam<ComboRow> {
- protected:
-  static void SetUpTestSuite() { test::RegisterTestDialogs(); }
+protected:
+    static void SetUpTestSuite() { test::RegisterTestDialogs(); }
 };
 
-std::vector<std::string> Items(CWnd* list) {
-  std::vector<std::string> items;
-  const auto* combo = qobject_cast<QComboBox*>(list->m_hWnd);
-  for (int i = 0; i < combo->count(); ++i) items.push_back(combo->itemText(i).toStdString());
-  return items;
+std::vector<std::string> Items(CWnd* list)
+{
+    std::vector<std::string> items;
+    const auto* combo = qobject_cast<QComboBox*>(list->m_hWnd);
+    for (int i = 0; i < combo->count(); ++i)
+        items.push_back(combo->itemText(i).toStdString());
+    return items;
 }
 
-LPARAM Text(const char* text) { return reinterpret_cast<LPARAM>(text); }
-
-TEST_P(ComboBoxTest, MessageDoesWhatTheListPromises) {
-  const ComboRow& row = GetParam();
-  test::CLogDialog dlg;
-  ASSERT_TRUE(dlg.Create());
-  CWnd* list = dlg.GetDlgItem(test::kIdList);
-  ASSERT_EQ(list->SendMessage(CB_INSERTSTRING, 0, Text("b")), 0);
-  ASSERT_EQ(list->SendMessage(CB_INSERTSTRING, 1, Text("a")), 1);
-  if (row.initialSelection >= 0) list->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row.initialSelection));
-
-  EXPECT_EQ(list->SendMessage(row.nMsg, static_cast<WPARAM>(static_cast<INT_PTR>(row.wParam)), Text(row.text)),
-            row.expectedResult);
-  EXPECT_EQ(Items(list), row.expectedItems);
-  EXPECT_EQ(list->SendMessage(CB_GETCURSEL), row.expectedSelection);
-  EXPECT_TRUE(dlg.m_aLog.empty()) << "no CBN_SELCHANGE from code";
+LPARAM Text(const char* text)
+{
+    return reinterpret_cast<LPARAM>(text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ComboBoxTest,
-    ::testing::Values(
-        ComboRow{"insert_at_front", CB_INSERTSTRING, 0, "c", 0, {"c", "b", "a"}, CB_ERR},
-        ComboRow{"insert_at_count_appends", CB_INSERTSTRING, 2, "c", 2, {"b", "a", "c"}, CB_ERR},
-        ComboRow{"insert_past_count_refused", CB_INSERTSTRING, 3, "c", CB_ERR, {"b", "a"}, CB_ERR},
-        ComboRow{"insert_minus_one_appends", CB_INSERTSTRING, -1, "c", 2, {"b", "a", "c"}, CB_ERR},
-        ComboRow{"insert_keeps_selected_item", CB_INSERTSTRING, 0, "c", 0, {"c", "b", "a"}, 2, 1},
-        ComboRow{"reset_empties_and_clears_selection", CB_RESETCONTENT, 0, nullptr, 0, {}, CB_ERR, 1},
-        ComboRow{"select_in_range", CB_SETCURSEL, 1, nullptr, 1, {"b", "a"}, 1},
-        ComboRow{"select_past_end_clears", CB_SETCURSEL, 2, nullptr, CB_ERR, {"b", "a"}, CB_ERR, 0},
-        ComboRow{"select_minus_one_clears", CB_SETCURSEL, -1, nullptr, CB_ERR, {"b", "a"}, CB_ERR, 0},
-        ComboRow{"count", CB_GETCOUNT, 0, nullptr, 2, {"b", "a"}, CB_ERR}),
+TEST_P(ComboBoxTest, MessageDoesWhatTheListPromises)
+{
+    const ComboRow& row = GetParam();
+    test::CLogDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    CWnd* list = dlg.GetDlgItem(test::kIdList);
+    ASSERT_EQ(list->SendMessage(CB_INSERTSTRING, 0, Text("b")), 0);
+    ASSERT_EQ(list->SendMessage(CB_INSERTSTRING, 1, Text("a")), 1);
+    if (row.initialSelection >= 0)
+        list->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row.initialSelection));
+
+    EXPECT_EQ(list->SendMessage(row.nMsg, static_cast<WPARAM>(static_cast<INT_PTR>(row.wParam)), Text(row.text)),
+        row.expectedResult);
+    EXPECT_EQ(Items(list), row.expectedItems);
+    EXPECT_EQ(list->SendMessage(CB_GETCURSEL), row.expectedSelection);
+    EXPECT_TRUE(dlg.m_aLog.empty()) << "no CBN_SELCHANGE from code";
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ComboBoxTest,
+    ::testing::Values(ComboRow { "insert_at_front", CB_INSERTSTRING, 0, "c", 0, { "c", "b", "a" }, CB_ERR },
+        ComboRow { "insert_at_count_appends", CB_INSERTSTRING, 2, "c", 2, { "b", "a", "c" }, CB_ERR },
+        ComboRow { "insert_past_count_refused", CB_INSERTSTRING, 3, "c", CB_ERR, { "b", "a" }, CB_ERR },
+        ComboRow { "insert_minus_one_appends", CB_INSERTSTRING, -1, "c", 2, { "b", "a", "c" }, CB_ERR },
+        ComboRow { "insert_keeps_selected_item", CB_INSERTSTRING, 0, "c", 0, { "c", "b", "a" }, 2, 1 },
+        ComboRow { "reset_empties_and_clears_selection", CB_RESETCONTENT, 0, nullptr, 0, {}, CB_ERR, 1 },
+        ComboRow { "select_in_range", CB_SETCURSEL, 1, nullptr, 1, { "b", "a" }, 1 },
+        ComboRow { "select_past_end_clears", CB_SETCURSEL, 2, nullptr, CB_ERR, { "b", "a" }, CB_ERR, 0 },
+        ComboRow { "select_minus_one_clears", CB_SETCURSEL, -1, nullptr, CB_ERR, { "b", "a" }, CB_ERR, 0 },
+        ComboRow { "count", CB_GETCOUNT, 0, nullptr, 2, { "b", "a" }, CB_ERR }),
     test::RowName());
 
 // A shown, active dialog whose list holds three labels, the first selected,
 // with the focus in the list.
 class ComboUserTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { test::RegisterTestDialogs(); }
-  void SetUp() override {
-    ASSERT_TRUE(m_dlg.Create());
-    m_dlg.m_hWnd->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
-    m_pList = m_dlg.GetDlgItem(test::kIdList);
-    for (const char* label : {"January 1", "February 1", "March 1"}) {
-      m_pList->SendMessage(CB_INSERTSTRING, -1, Text(label));
+protected:
+    static void SetUpTestSuite() { test::RegisterTestDialogs(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dlg.Create());
+        m_dlg.m_hWnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
+        m_pList = m_dlg.GetDlgItem(test::kIdList);
+        for (const char* label : { "January 1", "February 1", "March 1" }) {
+            m_pList->SendMessage(CB_INSERTSTRING, -1, Text(label));
+        }
+        m_pList->SendMessage(CB_SETCURSEL, 0);
+        m_pList->SetFocus();
     }
-    m_pList->SendMessage(CB_SETCURSEL, 0);
-    m_pList->SetFocus();
-  }
 
-  test::CLogDialog m_dlg;
-  CWnd* m_pList = nullptr;
+    test::CLogDialog m_dlg;
+    CWnd* m_pList = nullptr;
 };
 
-TEST_F(ComboUserTest, ArrowKeysSendOneSelChangePerMoveAndNoneAtTheEnds) {
-  CWnd* list = m_pList;
-  QTest::keyClick(list->m_hWnd, Qt::Key_Up);    // already first
-  QTest::keyClick(list->m_hWnd, Qt::Key_Down);  // to February
-  QTest::keyClick(list->m_hWnd, Qt::Key_Down);  // to March
-  QTest::keyClick(list->m_hWnd, Qt::Key_Down);  // already last
-  EXPECT_EQ(m_dlg.m_aLog, (std::vector<int>{test::CLogDialog::kLogSelChange, test::CLogDialog::kLogSelChange}));
-  EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
-  // The style asks for sorting; labels inserted at positions keep them.
-  EXPECT_EQ(Items(list), (std::vector<std::string>{"January 1", "February 1", "March 1"}));
+TEST_F(ComboUserTest, ArrowKeysSendOneSelChangePerMoveAndNoneAtTheEnds)
+{
+    CWnd* list = m_pList;
+    QTest::keyClick(list->m_hWnd, Qt::Key_Up);   // already first
+    QTest::keyClick(list->m_hWnd, Qt::Key_Down); // to February
+    QTest::keyClick(list->m_hWnd, Qt::Key_Down); // to March
+    QTest::keyClick(list->m_hWnd, Qt::Key_Down); // already last
+    EXPECT_EQ(m_dlg.m_aLog, (std::vector<int> { test::CLogDialog::kLogSelChange, test::CLogDialog::kLogSelChange }));
+    EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
+    // The style asks for sorting; labels inserted at positions keep them.
+    EXPECT_EQ(Items(list), (std::vector<std::string> { "January 1", "February 1", "March 1" }));
 }
 
-TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus) {
-  CWnd* list = m_pList;
-  auto* combo = qobject_cast<QComboBox*>(list->m_hWnd);
-  combo->showPopup();
-  QAbstractItemView* view = combo->view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-  const QPoint item = view->visualRect(combo->model()->index(2, 0)).center();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !view->window()->isVisible(); }));
-  EXPECT_EQ(m_dlg.m_aLog, std::vector<int>{test::CLogDialog::kLogSelChange});
-  EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
-  EXPECT_EQ(CWnd::GetFocus(), list);
+TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus)
+{
+    CWnd* list = m_pList;
+    auto* combo = qobject_cast<QComboBox*>(list->m_hWnd);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QPoint item = view->visualRect(combo->model()->index(2, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->window()->isVisible(); }));
+    EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::CLogDialog::kLogSelChange });
+    EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
+    EXPECT_EQ(CWnd::GetFocus(), list);
 }
 
-}  // namespace
+} // namespace

@@ -32,145 +32,155 @@ constexpr UINT kVerseFormat = DT_WORDBREAK | DT_CENTER;
 // Paints as the viewer's scripture panel does: white, and a bold centred
 // text inside a small margin. Keeps where the text went.
 class CVersePanel : public CButton {
- public:
-  CRect m_rcText;
-  int m_nTextHeight = 0;
+public:
+    CRect m_rcText;
+    int m_nTextHeight = 0;
 
- protected:
-  void OnPaint() {
-    if (!GetUpdateRect(nullptr, FALSE)) return;
-    CPaintDC dc(this);
-    CRect rcPanel;
-    GetClientRect(rcPanel);
-    dc.FillRect(rcPanel, GetStockObject(WHITE_BRUSH));
-    CFont font;
-    font.CreatePointFont(kPanelTenths, "Arial Bold");
-    CFont* pOld = dc.SelectObject(&font);
-    const int nBorder = GetSystemMetrics(SM_CXBORDER);
-    m_rcText = rcPanel;
-    m_rcText.DeflateRect(kMarginBordersX * nBorder, kMarginBordersY * nBorder);
-    CRect rcMeasure = m_rcText;
-    m_nTextHeight = dc.DrawText(kVerse, -1, rcMeasure, kVerseFormat | DT_CALCRECT);
-    dc.DrawText(kVerse, -1, m_rcText, kVerseFormat);
-    dc.SelectObject(pOld);
-  }
-  DECLARE_MESSAGE_MAP()
+protected:
+    void OnPaint()
+    {
+        if (!GetUpdateRect(nullptr, FALSE))
+            return;
+        CPaintDC dc(this);
+        CRect rcPanel;
+        GetClientRect(rcPanel);
+        dc.FillRect(rcPanel, GetStockObject(WHITE_BRUSH));
+        CFont font;
+        font.CreatePointFont(kPanelTenths, "Arial Bold");
+        CFont* pOld = dc.SelectObject(&font);
+        const int nBorder = GetSystemMetrics(SM_CXBORDER);
+        m_rcText = rcPanel;
+        m_rcText.DeflateRect(kMarginBordersX * nBorder, kMarginBordersY * nBorder);
+        CRect rcMeasure = m_rcText;
+        m_nTextHeight = dc.DrawText(kVerse, -1, rcMeasure, kVerseFormat | DT_CALCRECT);
+        dc.DrawText(kVerse, -1, m_rcText, kVerseFormat);
+        dc.SelectObject(pOld);
+    }
+    DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CVersePanel, CButton)
-  ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 // A shown dialog of the layer's tests built at one logical resolution.
 struct Built {
-  explicit Built(int nDotsPerInch) : resolution(nDotsPerInch) {
-    test::RegisterTestDialogs();
-    if (!dlg.Create()) return;
-    panel.SubclassDlgItem(test::kIdFramedPanel, &dlg);
-    CWnd* list = dlg.GetDlgItem(test::kIdList);
-    list->SendMessage(CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("May 1"));
-    list->SendMessage(CB_SETCURSEL, 0);
-  }
-  QList<QWidget*> Controls() const { return dlg.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly); }
+    explicit Built(int nDotsPerInch)
+        : resolution(nDotsPerInch)
+    {
+        test::RegisterTestDialogs();
+        if (!dlg.Create())
+            return;
+        panel.SubclassDlgItem(test::kIdFramedPanel, &dlg);
+        CWnd* list = dlg.GetDlgItem(test::kIdList);
+        list->SendMessage(CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("May 1"));
+        list->SendMessage(CB_SETCURSEL, 0);
+    }
+    QList<QWidget*> Controls() const { return dlg.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly); }
 
-  platform::ScopedScreenResolution resolution;
-  test::CLogDialog dlg;
-  CVersePanel panel;
+    platform::ScopedScreenResolution resolution;
+    test::CLogDialog dlg;
+    CVersePanel panel;
 };
 
-TEST(HighDpiScreen, HasTheDevicePixelRatioTheSettingAsksFor) {
-  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
-  EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), test::ExpectedDevicePixelRatio());
-  // The ratio takes the place of a higher resolution: layout stays in 96ths of an inch.
-  EXPECT_EQ(platform::ScreenLogPixelsY(), 96);
+TEST(HighDpiScreen, HasTheDevicePixelRatioTheSettingAsksFor)
+{
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), test::ExpectedDevicePixelRatio());
+    // The ratio takes the place of a higher resolution: layout stays in 96ths of an inch.
+    EXPECT_EQ(platform::ScreenLogPixelsY(), 96);
 }
 
 struct ResolutionRow {
-  const char* name;
-  int nDotsPerInch;
+    const char* name;
+    int nDotsPerInch;
 };
 
-class HighDpiTest : public ::testing::TestWithParam<ResolutionRow> {};
+class HighDpiTest : public ::testing::TestWithParam<ResolutionRow> { };
 
-TEST_P(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl) {
-  const QSize base = [] {
+TEST_P(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl)
+{
+    const QSize base = [] {
+        Built at96(96);
+        return at96.dlg.m_hWnd->size();
+    }();
+    // Liberation Sans at 11 pixels: base units 6 x 12, whatever the pixel ratio.
+    EXPECT_EQ(base, QSize(390, 270));
+
+    Built built(GetParam().nDotsPerInch);
+    ASSERT_NE(built.dlg.m_hWnd, nullptr);
+    const QSize size = built.dlg.m_hWnd->size();
+    const double expected = GetParam().nDotsPerInch / 96.0;
+    EXPECT_NEAR(static_cast<double>(size.width()) / base.width(), expected, 0.15 * expected);
+    EXPECT_NEAR(static_cast<double>(size.height()) / base.height(), expected, 0.15 * expected);
+    for (QWidget* control : built.Controls()) {
+        EXPECT_TRUE(built.dlg.m_hWnd->rect().contains(control->geometry()))
+            << "control " << CWnd::FromHandle(control)->GetDlgCtrlID() << " leaves the dialog";
+    }
+}
+
+TEST_P(HighDpiTest, TextThatFitsAt96FitsHere)
+{
     Built at96(96);
-    return at96.dlg.m_hWnd->size();
-  }();
-  // Liberation Sans at 11 pixels: base units 6 x 12, whatever the pixel ratio.
-  EXPECT_EQ(base, QSize(390, 270));
+    std::vector<test::TextFit> fits96;
+    for (QWidget* control : at96.Controls())
+        fits96.push_back(test::FitOf(control));
 
-  Built built(GetParam().nDotsPerInch);
-  ASSERT_NE(built.dlg.m_hWnd, nullptr);
-  const QSize size = built.dlg.m_hWnd->size();
-  const double expected = GetParam().nDotsPerInch / 96.0;
-  EXPECT_NEAR(static_cast<double>(size.width()) / base.width(), expected, 0.15 * expected);
-  EXPECT_NEAR(static_cast<double>(size.height()) / base.height(), expected, 0.15 * expected);
-  for (QWidget* control : built.Controls()) {
-    EXPECT_TRUE(built.dlg.m_hWnd->rect().contains(control->geometry()))
-        << "control " << CWnd::FromHandle(control)->GetDlgCtrlID() << " leaves the dialog";
-  }
+    Built built(GetParam().nDotsPerInch);
+    const QList<QWidget*> controls = built.Controls();
+    ASSERT_EQ(static_cast<std::size_t>(controls.size()), fits96.size());
+    int nChecked = 0;
+    for (std::size_t i = 0; i < fits96.size(); ++i) {
+        if (fits96[i].text.isEmpty())
+            continue;
+        EXPECT_TRUE(fits96[i].bFits) << fits96[i].text.toStdString() << " is cut off at 96";
+        EXPECT_TRUE(test::FitOf(controls[static_cast<qsizetype>(i)]).bFits)
+            << fits96[i].text.toStdString() << " is cut off";
+        ++nChecked;
+    }
+    EXPECT_GE(nChecked, 5) << "four buttons, the list and the static";
 }
 
-TEST_P(HighDpiTest, TextThatFitsAt96FitsHere) {
-  Built at96(96);
-  std::vector<test::TextFit> fits96;
-  for (QWidget* control : at96.Controls()) fits96.push_back(test::FitOf(control));
+TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
+{
+    Built built(GetParam().nDotsPerInch);
+    const QImage image = platform::RenderWindow(&built.dlg);
+    test::KeepPicture(image, std::string("layer-panels-") + GetParam().name);
 
-  Built built(GetParam().nDotsPerInch);
-  const QList<QWidget*> controls = built.Controls();
-  ASSERT_EQ(static_cast<std::size_t>(controls.size()), fits96.size());
-  int nChecked = 0;
-  for (std::size_t i = 0; i < fits96.size(); ++i) {
-    if (fits96[i].text.isEmpty()) continue;
-    EXPECT_TRUE(fits96[i].bFits) << fits96[i].text.toStdString() << " is cut off at 96";
-    EXPECT_TRUE(test::FitOf(controls[static_cast<qsizetype>(i)]).bFits) << fits96[i].text.toStdString() << " is cut off";
-    ++nChecked;
-  }
-  EXPECT_GE(nChecked, 5) << "four buttons, the list and the static";
-}
+    const double ratio = test::ExpectedDevicePixelRatio();
+    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio);
+    const QSize logical = built.dlg.m_hWnd->size();
+    EXPECT_NEAR(image.width(), logical.width() * ratio, 1.0);
+    EXPECT_NEAR(image.height(), logical.height() * ratio, 1.0);
 
-TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel) {
-  Built built(GetParam().nDotsPerInch);
-  const QImage image = platform::RenderWindow(&built.dlg);
-  test::KeepPicture(image, std::string("layer-panels-") + GetParam().name);
+    // The panel's client area in the dialog's coordinates.
+    QWidget* panelWidget = built.panel.m_hWnd;
+    CRect client;
+    built.panel.GetClientRect(client);
+    const QPoint origin = panelWidget->mapTo(built.dlg.m_hWnd,
+        QPoint((panelWidget->width() - client.Width()) / 2, (panelWidget->height() - client.Height()) / 2));
+    const CRect& rc = built.panel.m_rcText;
+    ASSERT_FALSE(rc.IsRectEmpty());
+    ASSERT_LE(built.panel.m_nTextHeight, rc.Height()) << "the verse fits its panel";
+    const QRect text = QRect(rc.left, rc.top, rc.Width(), rc.Height()).translated(origin);
+    const QRect panel = QRect(0, 0, client.Width(), client.Height()).translated(origin);
 
-  const double ratio = test::ExpectedDevicePixelRatio();
-  EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio);
-  const QSize logical = built.dlg.m_hWnd->size();
-  EXPECT_NEAR(image.width(), logical.width() * ratio, 1.0);
-  EXPECT_NEAR(image.height(), logical.height() * ratio, 1.0);
-
-  // The panel's client area in the dialog's coordinates.
-  QWidget* panelWidget = built.panel.m_hWnd;
-  CRect client;
-  built.panel.GetClientRect(client);
-  const QPoint origin =
-      panelWidget->mapTo(built.dlg.m_hWnd, QPoint((panelWidget->width() - client.Width()) / 2,
-                                                  (panelWidget->height() - client.Height()) / 2));
-  const CRect& rc = built.panel.m_rcText;
-  ASSERT_FALSE(rc.IsRectEmpty());
-  ASSERT_LE(built.panel.m_nTextHeight, rc.Height()) << "the verse fits its panel";
-  const QRect text = QRect(rc.left, rc.top, rc.Width(), rc.Height()).translated(origin);
-  const QRect panel = QRect(0, 0, client.Width(), client.Height()).translated(origin);
-
-  // Inside the panel's edge, which a fractional ratio may blend into the
-  // device pixels at the client area's border.
-  const QRect ink = test::InkBounds(image, test::ToDevice(panel, ratio).adjusted(2, 2, -2, -2));
-  ASSERT_FALSE(ink.isEmpty()) << "no text was painted";
-  EXPECT_TRUE(test::ToDevice(text, ratio).adjusted(-1, -1, 1, 1).contains(ink)) << "text outside its margin";
-  // All lines are there, at the device's own resolution.
-  const double inkHeight = ink.height() / ratio;
-  EXPECT_GT(inkHeight, 0.6 * built.panel.m_nTextHeight);
-  EXPECT_LE(inkHeight, 1.05 * built.panel.m_nTextHeight);
-  if (ratio >= 2.0) {
-    EXPECT_GT(test::ShareOfEdgesInsidePixelPairs(image, ink), 0.2) << "text enlarged, not sharp";
-  }
+    // Inside the panel's edge, which a fractional ratio may blend into the
+    // device pixels at the client area's border.
+    const QRect ink = test::InkBounds(image, test::ToDevice(panel, ratio).adjusted(2, 2, -2, -2));
+    ASSERT_FALSE(ink.isEmpty()) << "no text was painted";
+    EXPECT_TRUE(test::ToDevice(text, ratio).adjusted(-1, -1, 1, 1).contains(ink)) << "text outside its margin";
+    // All lines are there, at the device's own resolution.
+    const double inkHeight = ink.height() / ratio;
+    EXPECT_GT(inkHeight, 0.6 * built.panel.m_nTextHeight);
+    EXPECT_LE(inkHeight, 1.05 * built.panel.m_nTextHeight);
+    if (ratio >= 2.0) {
+        EXPECT_GT(test::ShareOfEdgesInsidePixelPairs(image, ink), 0.2) << "text enlarged, not sharp";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LogicalResolutions, HighDpiTest,
-                         ::testing::Values(ResolutionRow{"96dpi", 96}, ResolutionRow{"120dpi", 120},
-                                           ResolutionRow{"144dpi", 144}),
-                         test::RowName());
+    ::testing::Values(ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 }),
+    test::RowName());
 
-}  // namespace
+} // namespace

@@ -23,187 +23,203 @@ constexpr const char* kLines = "0\n1\n2\n3\n4\n5\n6\n7\n8\n9";
 // A panel that paints the way the viewer's panels do: nothing when there is
 // nothing to paint, else a white fill and a text shifted by the scroll offset.
 class CTextPanel : public CButton {
- public:
-  int m_nPaintsBegun = 0;
-  int m_nPaintRequests = 0;
-  COLORREF m_crBkSeen = 0;
-  COLORREF m_crTextSeen = 0;
-  CBrush* m_pBrushSeen = nullptr;
+public:
+    int m_nPaintsBegun = 0;
+    int m_nPaintRequests = 0;
+    COLORREF m_crBkSeen = 0;
+    COLORREF m_crTextSeen = 0;
+    CBrush* m_pBrushSeen = nullptr;
 
- protected:
-  void OnPaint() {
-    ++m_nPaintRequests;
-    if (!GetUpdateRect(nullptr, FALSE)) return;
-    CPaintDC dc(this);
-    ++m_nPaintsBegun;
-    m_crBkSeen = dc.GetBkColor();
-    m_crTextSeen = dc.GetTextColor();
-    m_pBrushSeen = dc.GetCurrentBrush();
-    CRect client;
-    GetClientRect(client);
-    dc.FillRect(client, GetStockObject(WHITE_BRUSH));
-    CRect text = client;
-    text.OffsetRect(0, -GetScrollOffset());
-    dc.DrawText(kLines, -1, text, DT_WORDBREAK);
-  }
-  DECLARE_MESSAGE_MAP()
+protected:
+    void OnPaint()
+    {
+        ++m_nPaintRequests;
+        if (!GetUpdateRect(nullptr, FALSE))
+            return;
+        CPaintDC dc(this);
+        ++m_nPaintsBegun;
+        m_crBkSeen = dc.GetBkColor();
+        m_crTextSeen = dc.GetTextColor();
+        m_pBrushSeen = dc.GetCurrentBrush();
+        CRect client;
+        GetClientRect(client);
+        dc.FillRect(client, GetStockObject(WHITE_BRUSH));
+        CRect text = client;
+        text.OffsetRect(0, -GetScrollOffset());
+        dc.DrawText(kLines, -1, text, DT_WORDBREAK);
+    }
+    DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CTextPanel, CButton)
-  ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 class OwnerDrawTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { test::RegisterTestDialogs(); }
-  void SetUp() override {
-    ASSERT_TRUE(m_dlg.Create());
-    ASSERT_TRUE(m_panel.SubclassDlgItem(test::kIdPanel, &m_dlg));
-  }
+protected:
+    static void SetUpTestSuite() { test::RegisterTestDialogs(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dlg.Create());
+        ASSERT_TRUE(m_panel.SubclassDlgItem(test::kIdPanel, &m_dlg));
+    }
 
-  void Wheel(int angle) {
-    const QPointF pos(20, 20);
-    QWheelEvent event(pos, m_panel.m_hWnd->mapToGlobal(pos), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(m_panel.m_hWnd, &event);
-  }
+    void Wheel(int angle)
+    {
+        const QPointF pos(20, 20);
+        QWheelEvent event(pos, m_panel.m_hWnd->mapToGlobal(pos), QPoint(), QPoint(0, angle), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_panel.m_hWnd, &event);
+    }
 
-  test::CLogDialog m_dlg;
-  CTextPanel m_panel;
+    test::CLogDialog m_dlg;
+    CTextPanel m_panel;
 };
 
-TEST_F(OwnerDrawTest, PaintReachesTheHandlerWithAFreshContext) {
-  platform::CDrawRecorder recorder;
-  const QImage image = platform::RenderWindow(&m_panel);
-  EXPECT_EQ(m_panel.m_nPaintsBegun, 1);
-  EXPECT_EQ(m_panel.m_crBkSeen, RGB(255, 255, 255));
-  EXPECT_EQ(m_panel.m_crTextSeen, RGB(0, 0, 0));
-  EXPECT_EQ(m_panel.m_pBrushSeen, GetStockObject(WHITE_BRUSH));
-  const auto fills = recorder.RecordsOf(DrawRecord::Kind::FillRect);
-  ASSERT_EQ(fills.size(), 1u);
-  EXPECT_EQ(fills[0].nWindowID, test::kIdPanel);
-  // The client area is inside the 2-pixel edge: the fill lands there.
-  EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
-  EXPECT_NE(image.pixel(0, 0), qRgb(255, 255, 255));
+TEST_F(OwnerDrawTest, PaintReachesTheHandlerWithAFreshContext)
+{
+    platform::CDrawRecorder recorder;
+    const QImage image = platform::RenderWindow(&m_panel);
+    EXPECT_EQ(m_panel.m_nPaintsBegun, 1);
+    EXPECT_EQ(m_panel.m_crBkSeen, RGB(255, 255, 255));
+    EXPECT_EQ(m_panel.m_crTextSeen, RGB(0, 0, 0));
+    EXPECT_EQ(m_panel.m_pBrushSeen, GetStockObject(WHITE_BRUSH));
+    const auto fills = recorder.RecordsOf(DrawRecord::Kind::FillRect);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].nWindowID, test::kIdPanel);
+    // The client area is inside the 2-pixel edge: the fill lands there.
+    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_NE(image.pixel(0, 0), qRgb(255, 255, 255));
 }
 
-TEST_F(OwnerDrawTest, InvalidatedPanelIsPaintedLater) {
-  platform::RenderWindow(&m_panel);
-  const int before = m_panel.m_nPaintsBegun;
-  m_panel.InvalidateRect(nullptr, TRUE);
-  EXPECT_EQ(m_panel.m_nPaintsBegun, before) << "not at once";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return m_panel.m_nPaintsBegun > before; }));
+TEST_F(OwnerDrawTest, InvalidatedPanelIsPaintedLater)
+{
+    platform::RenderWindow(&m_panel);
+    const int before = m_panel.m_nPaintsBegun;
+    m_panel.InvalidateRect(nullptr, TRUE);
+    EXPECT_EQ(m_panel.m_nPaintsBegun, before) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_panel.m_nPaintsBegun > before; }));
 }
 
-TEST_F(OwnerDrawTest, NothingToPaintMeansNoPaintIsBegun) {
-  m_panel.SendMessage(WM_PAINT);
-  EXPECT_EQ(m_panel.m_nPaintRequests, 1);
-  EXPECT_EQ(m_panel.m_nPaintsBegun, 0);
-  m_panel.InvalidateRect(nullptr, TRUE);
-  EXPECT_TRUE(m_panel.GetUpdateRect(nullptr, FALSE));
+TEST_F(OwnerDrawTest, NothingToPaintMeansNoPaintIsBegun)
+{
+    m_panel.SendMessage(WM_PAINT);
+    EXPECT_EQ(m_panel.m_nPaintRequests, 1);
+    EXPECT_EQ(m_panel.m_nPaintsBegun, 0);
+    m_panel.InvalidateRect(nullptr, TRUE);
+    EXPECT_TRUE(m_panel.GetUpdateRect(nullptr, FALSE));
 }
 
-TEST_F(OwnerDrawTest, BarShowsOnlyWhileTheContentDoesNotFit) {
-  m_panel.SetScrollContent(50, 100);
-  EXPECT_FALSE(m_panel.IsScrollBarVisible());
-  m_panel.SetScrollContent(300, 100);
-  EXPECT_TRUE(m_panel.IsScrollBarVisible());
-  m_panel.SetScrollOffset(500);
-  EXPECT_EQ(m_panel.GetScrollOffset(), 200) << "kept within the overflow";
-  m_panel.SetScrollContent(150, 100);
-  EXPECT_EQ(m_panel.GetScrollOffset(), 50) << "shrinking content pulls the offset back";
+TEST_F(OwnerDrawTest, BarShowsOnlyWhileTheContentDoesNotFit)
+{
+    m_panel.SetScrollContent(50, 100);
+    EXPECT_FALSE(m_panel.IsScrollBarVisible());
+    m_panel.SetScrollContent(300, 100);
+    EXPECT_TRUE(m_panel.IsScrollBarVisible());
+    m_panel.SetScrollOffset(500);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 200) << "kept within the overflow";
+    m_panel.SetScrollContent(150, 100);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 50) << "shrinking content pulls the offset back";
 }
 
-TEST_F(OwnerDrawTest, WheelScrollsThreeLinesPerNotchWithinTheOverflow) {
-  m_panel.SetScrollLineHeight(10);
-  m_panel.SetScrollContent(300, 100);
-  Wheel(-120);
-  EXPECT_EQ(m_panel.GetScrollOffset(), 30);
-  Wheel(-60);
-  EXPECT_EQ(m_panel.GetScrollOffset(), 30) << "half a notch waits for the other half";
-  Wheel(-60);
-  EXPECT_EQ(m_panel.GetScrollOffset(), 60);
-  Wheel(120 * 5);
-  EXPECT_EQ(m_panel.GetScrollOffset(), 0);
+TEST_F(OwnerDrawTest, WheelScrollsThreeLinesPerNotchWithinTheOverflow)
+{
+    m_panel.SetScrollLineHeight(10);
+    m_panel.SetScrollContent(300, 100);
+    Wheel(-120);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 30);
+    Wheel(-60);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 30) << "half a notch waits for the other half";
+    Wheel(-60);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 60);
+    Wheel(120 * 5);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 0);
 }
 
-TEST_F(OwnerDrawTest, WheelDoesNothingWhenTheContentFits) {
-  m_panel.SetScrollContent(80, 100);
-  Wheel(-120);
-  EXPECT_EQ(m_panel.GetScrollOffset(), 0);
+TEST_F(OwnerDrawTest, WheelDoesNothingWhenTheContentFits)
+{
+    m_panel.SetScrollContent(80, 100);
+    Wheel(-120);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 0);
 }
 
-TEST_F(OwnerDrawTest, ScrolledPaintDrawsTheTextHigher) {
-  m_panel.SetScrollContent(300, 100);
-  m_panel.SetScrollOffset(40);
-  platform::CDrawRecorder recorder;
-  platform::RenderWindow(&m_panel);
-  const auto lines = recorder.RecordsOf(DrawRecord::Kind::Text);
-  ASSERT_FALSE(lines.empty());
-  // Lines scrolled wholly above the top are not drawn; the first one drawn
-  // is the one the offset cuts through.
-  const int lineHeight = lines[0].rect.Height();
-  const int firstVisible = 40 / lineHeight;
-  EXPECT_EQ(lines[0].text.toStdString(), std::to_string(firstVisible));
-  EXPECT_EQ(lines[0].rect.top, firstVisible * lineHeight - 40);
+TEST_F(OwnerDrawTest, ScrolledPaintDrawsTheTextHigher)
+{
+    m_panel.SetScrollContent(300, 100);
+    m_panel.SetScrollOffset(40);
+    platform::CDrawRecorder recorder;
+    platform::RenderWindow(&m_panel);
+    const auto lines = recorder.RecordsOf(DrawRecord::Kind::Text);
+    ASSERT_FALSE(lines.empty());
+    // Lines scrolled wholly above the top are not drawn; the first one drawn
+    // is the one the offset cuts through.
+    const int lineHeight = lines[0].rect.Height();
+    const int firstVisible = 40 / lineHeight;
+    EXPECT_EQ(lines[0].text.toStdString(), std::to_string(firstVisible));
+    EXPECT_EQ(lines[0].rect.top, firstVisible * lineHeight - 40);
 }
 
-TEST_F(OwnerDrawTest, PanelTakesNoFocusAndClicksDoNothing) {
-  m_dlg.m_hWnd->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
-  CWnd* before = CWnd::GetFocus();
-  QTest::mouseClick(m_panel.m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-  EXPECT_EQ(CWnd::GetFocus(), before);
-  EXPECT_TRUE(m_dlg.m_aLog.empty());
-  EXPECT_FALSE(m_panel.IsWindowEnabled()) << "disabled by its style, yet it scrolls";
+TEST_F(OwnerDrawTest, PanelTakesNoFocusAndClicksDoNothing)
+{
+    m_dlg.m_hWnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
+    CWnd* before = CWnd::GetFocus();
+    QTest::mouseClick(m_panel.m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(CWnd::GetFocus(), before);
+    EXPECT_TRUE(m_dlg.m_aLog.empty());
+    EXPECT_FALSE(m_panel.IsWindowEnabled()) << "disabled by its style, yet it scrolls";
 }
 
-TEST(OwnerDrawPlainTest, OwnerDrawnButtonWithoutHandlerDrawsOnlyItsBorder) {
-  test::RegisterTestDialogs();
-  test::CLogDialog dlg;
-  ASSERT_TRUE(dlg.Create());
-  const QImage image = platform::RenderWindow(&dlg);
-  const QRect panel = dlg.GetDlgItem(test::kIdPanel)->m_hWnd->geometry();
-  // What lies beside the panel, inside the same group box, shows through.
-  const QRgb background = image.pixel(panel.left() - 3, panel.center().y());
-  EXPECT_EQ(image.pixel(panel.center()), background);
-  EXPECT_NE(image.pixel(panel.topLeft()), background) << "the sunken edge";
+TEST(OwnerDrawPlainTest, OwnerDrawnButtonWithoutHandlerDrawsOnlyItsBorder)
+{
+    test::RegisterTestDialogs();
+    test::CLogDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    const QImage image = platform::RenderWindow(&dlg);
+    const QRect panel = dlg.GetDlgItem(test::kIdPanel)->m_hWnd->geometry();
+    // What lies beside the panel, inside the same group box, shows through.
+    const QRgb background = image.pixel(panel.left() - 3, panel.center().y());
+    EXPECT_EQ(image.pixel(panel.center()), background);
+    EXPECT_NE(image.pixel(panel.topLeft()), background) << "the sunken edge";
 }
 
-TEST(SystemMetricsTest, BorderAndIconSizes) {
-  EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
-  EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
-  EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
+TEST(SystemMetricsTest, BorderAndIconSizes)
+{
+    EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
+    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
+    EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
 }
 
 struct ScrollRequestRow {
-  const char* name;
-  int nStartOffset;
-  UINT nRequest;
-  int nExpectedOffset;
+    const char* name;
+    int nStartOffset;
+    UINT nRequest;
+    int nExpectedOffset;
 };
 
-class ScrollRequestTest : public OwnerDrawTest, public ::testing::WithParamInterface<ScrollRequestRow> {};
+class ScrollRequestTest
+    : public OwnerDrawTest
+    , public ::testing::WithParamInterface<ScrollRequestRow> { };
 
 // Lines of 10 pixels, 300 of content in a view of 100: a page is 90, the
 // end 200.
-TEST_P(ScrollRequestTest, VerticalScrollRequestMovesTheOffsetWithinTheOverflow) {
-  m_panel.SetScrollLineHeight(10);
-  m_panel.SetScrollContent(300, 100);
-  m_panel.SetScrollOffset(GetParam().nStartOffset);
-  m_panel.SendMessage(WM_VSCROLL, MAKEWPARAM(static_cast<WORD>(GetParam().nRequest), 0));
-  EXPECT_EQ(m_panel.GetScrollOffset(), GetParam().nExpectedOffset);
+TEST_P(ScrollRequestTest, VerticalScrollRequestMovesTheOffsetWithinTheOverflow)
+{
+    m_panel.SetScrollLineHeight(10);
+    m_panel.SetScrollContent(300, 100);
+    m_panel.SetScrollOffset(GetParam().nStartOffset);
+    m_panel.SendMessage(WM_VSCROLL, MAKEWPARAM(static_cast<WORD>(GetParam().nRequest), 0));
+    EXPECT_EQ(m_panel.GetScrollOffset(), GetParam().nExpectedOffset);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, ScrollRequestTest,
-                         ::testing::Values(ScrollRequestRow{"line_down", 0, SB_LINEDOWN, 10},
-                                           ScrollRequestRow{"line_up_at_the_top_stays", 0, SB_LINEUP, 0},
-                                           ScrollRequestRow{"page_down_keeps_a_line", 0, SB_PAGEDOWN, 90},
-                                           ScrollRequestRow{"page_down_stops_at_the_end", 150, SB_PAGEDOWN, 200},
-                                           ScrollRequestRow{"page_up", 150, SB_PAGEUP, 60},
-                                           ScrollRequestRow{"top", 150, SB_TOP, 0},
-                                           ScrollRequestRow{"bottom", 0, SB_BOTTOM, 200},
-                                           ScrollRequestRow{"unknown_request_moves_nothing", 50, 99, 50}),
-                         test::RowName{});
+    ::testing::Values(ScrollRequestRow { "line_down", 0, SB_LINEDOWN, 10 },
+        ScrollRequestRow { "line_up_at_the_top_stays", 0, SB_LINEUP, 0 },
+        ScrollRequestRow { "page_down_keeps_a_line", 0, SB_PAGEDOWN, 90 },
+        ScrollRequestRow { "page_down_stops_at_the_end", 150, SB_PAGEDOWN, 200 },
+        ScrollRequestRow { "page_up", 150, SB_PAGEUP, 60 }, ScrollRequestRow { "top", 150, SB_TOP, 0 },
+        ScrollRequestRow { "bottom", 0, SB_BOTTOM, 200 },
+        ScrollRequestRow { "unknown_request_moves_nothing", 50, 99, 50 }),
+    test::RowName {});
 
-}  // namespace
+} // namespace

@@ -3,6 +3,8 @@
 namespace test {
 namespace {
 
+// The templates read as tables, one control to a line.
+// clang-format off
 constexpr DialogItemTemplate kPanelItems[] = {
     {.nID = IDOK, .kind = ControlClass::Button, .pszText = "OK", .x = 200, .y = 150, .cx = 50, .cy = 14,
      .dwStyle = BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -56,47 +58,57 @@ constexpr DialogTemplate kPlainTemplate{
     .items = kPlainItems,
 };
 
-constexpr DialogTemplate NoMenu(DialogTemplate tpl) {
-  tpl.dwStyle &= ~WS_SYSMENU;
-  tpl.pszCaption = "No menu";
-  return tpl;
+// clang-format on
+
+constexpr DialogTemplate NoMenu(DialogTemplate tpl)
+{
+    tpl.dwStyle &= ~WS_SYSMENU;
+    tpl.pszCaption = "No menu";
+    return tpl;
 }
 
-}  // namespace
+} // namespace
 
-void RegisterTestDialogs() {
-  RegisterDialogTemplate(kPanelDialog, kPanelTemplate);
-  RegisterDialogTemplate(kPlainDialog, kPlainTemplate);
-  RegisterDialogTemplate(kNoMenuDialog, NoMenu(kPlainTemplate));
+void RegisterTestDialogs()
+{
+    RegisterDialogTemplate(kPanelDialog, kPanelTemplate);
+    RegisterDialogTemplate(kPlainDialog, kPlainTemplate);
+    RegisterDialogTemplate(kNoMenuDialog, NoMenu(kPlainTemplate));
 }
 
 BEGIN_MESSAGE_MAP(CLogDialog, CDialog)
-  ON_WM_SYSCOMMAND()
-  ON_WM_PAINT()
-  ON_BN_CLICKED(kIdNext, &CLogDialog::OnNext)
-  ON_BN_CLICKED(kIdPrevious, &CLogDialog::OnPrevious)
-  ON_CBN_SELCHANGE(kIdList, &CLogDialog::OnListChange)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_BN_CLICKED(kIdNext, &CLogDialog::OnNext)
+    ON_BN_CLICKED(kIdPrevious, &CLogDialog::OnPrevious)
+    ON_CBN_SELCHANGE(kIdList, &CLogDialog::OnListChange)
 END_MESSAGE_MAP()
 
-BOOL CLogDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  m_bVisibleAtInit = IsWindowVisible() == TRUE;
-  if (m_nFocusOnInit != 0) GetDlgItem(m_nFocusOnInit)->SetFocus();
-  return m_bInitResult;
+BOOL CLogDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_bVisibleAtInit = IsWindowVisible() == TRUE;
+    if (m_nFocusOnInit != 0)
+        GetDlgItem(m_nFocusOnInit)->SetFocus();
+    return m_bInitResult;
 }
 
-void CLogDialog::DoDataExchange(CDataExchange* pDX) {
-  if (pDX->m_bSaveAndValidate) ++m_nDataExchanges;
+void CLogDialog::DoDataExchange(CDataExchange* pDX)
+{
+    if (pDX->m_bSaveAndValidate)
+        ++m_nDataExchanges;
 }
 
-void CLogDialog::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
-  m_aSysCommands.push_back(nID);
-  Default();
+void CLogDialog::OnSysCommand(UINT nID, LPARAM /*lParam*/)
+{
+    m_aSysCommands.push_back(nID);
+    Default();
 }
 
-void CLogDialog::OnPaint() {
-  ++m_nPaints;
-  Default();
+void CLogDialog::OnPaint()
+{
+    ++m_nPaints;
+    Default();
 }
 
-}  // namespace test
+} // namespace test

@@ -6,8 +6,7 @@
 
 // Names each row of a case table after its pszName field.
 struct CaseName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& row) const
+    template<typename Row> std::string operator()(const testing::TestParamInfo<Row>& row) const
     {
         return row.param.pszName;
     }

@@ -35,8 +35,8 @@ inline std::string MakeYearText(int nYear, DateStyle nStyle, int nDays = -1, con
         std::int32_t nMonth = 0;
         std::int32_t nDay = 0;
         MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, nYear);
-        strText += MakeEntry(FormatDateLabel(nMonth, nDay, nStyle), ScriptureOf(nDayIndex), CommentOf(nDayIndex),
-            strLineEnd);
+        strText += MakeEntry(
+            FormatDateLabel(nMonth, nDay, nStyle), ScriptureOf(nDayIndex), CommentOf(nDayIndex), strLineEnd);
     }
     return strText;
 }

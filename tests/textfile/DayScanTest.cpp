@@ -33,7 +33,8 @@ struct BuiltText {
 
 // The first nDays days of nYear, each scripture padded by nPadding(d) bytes,
 // so that headings land at every position of the reads.
-BuiltText BuildYear(std::int32_t nYear, DateStyle nStyle, std::int32_t nDays,
+BuiltText BuildYear(
+    std::int32_t nYear, DateStyle nStyle, std::int32_t nDays,
     const std::function<std::size_t(std::int32_t)>& nPadding = [](std::int32_t) { return 0; })
 {
     BuiltText built;
@@ -110,8 +111,9 @@ private:
     static int Seek(void* pCookie, off64_t* pOffset, int nWhence)
     {
         auto& self = *static_cast<CountingStream*>(pCookie);
-        const auto nBase = nWhence == SEEK_SET ? 0 : nWhence == SEEK_CUR ? static_cast<off64_t>(self.m_nAt)
-                                                                          : static_cast<off64_t>(self.m_strText.size());
+        const auto nBase = nWhence == SEEK_SET ? 0
+            : nWhence == SEEK_CUR              ? static_cast<off64_t>(self.m_nAt)
+                                               : static_cast<off64_t>(self.m_strText.size());
         const std::size_t nTarget = static_cast<std::size_t>(nBase + *pOffset);
         if (nTarget < self.m_nAt && self.m_nBytesRead > 0)
             self.m_bSoughtBackAfterReading = true;
@@ -192,8 +194,8 @@ TEST(DayScan, FindsTheLongestHeadingsAroundMultiplesOf3000)
         = static_cast<std::size_t>(BuildYear(2001, 0, 365).aHeadings[static_cast<std::size_t>(nSeptember30 - 1)]);
     for (std::size_t nShift = 0; nShift < 16; ++nShift) {
         const std::size_t nWanted = (nNatural / 3000 + 2) * 3000 + nShift - 8;
-        const BuiltText built = BuildYear(2001, 0, 365,
-            [&](std::int32_t nDay) { return nDay == nSeptember30 - 1 ? nWanted - nNatural : 0; });
+        const BuiltText built = BuildYear(
+            2001, 0, 365, [&](std::int32_t nDay) { return nDay == nSeptember30 - 1 ? nWanted - nNatural : 0; });
         ASSERT_EQ(static_cast<std::size_t>(built.aHeadings[static_cast<std::size_t>(nSeptember30 - 1)]), nWanted);
 
         ScanOutcome outcome;
@@ -286,7 +288,8 @@ TEST(DayScan, LabelFollowedByADigitInTheNextReadIsNotTaken)
     // "January 3" ends exactly where the first read ends; the "0" after it,
     // which makes it January 30, comes with the next read.
     const std::string strTail = "January 3";
-    built.strText += std::string(kScanBufferSize - built.strText.size() - strTail.size(), '-') + strTail + "0th.\r\n\r\n";
+    built.strText
+        += std::string(kScanBufferSize - built.strText.size() - strTail.size(), '-') + strTail + "0th.\r\n\r\n";
     built.AddEntry("January 3", "S3", "C3");
     ScanOutcome outcome;
     Scan(built.strText, 2001, 1, outcome);

@@ -75,7 +75,7 @@ Slots ExpectedIndex(const Slots& aHeadings, std::int32_t nSize)
 
 ino_t InodeOf(const std::string& strPath)
 {
-    struct stat info {};
+    struct stat info { };
     return stat(strPath.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
@@ -260,7 +260,9 @@ struct TextKindCase {
     std::function<void()> makeText;
 };
 
-class UnreadableTextTest : public LoadDaysTest, public testing::WithParamInterface<TextKindCase> { };
+class UnreadableTextTest
+    : public LoadDaysTest
+    , public testing::WithParamInterface<TextKindCase> { };
 
 // None of these is read, none blocks, and no index is written for them even
 // when an index that fits their size lies beside them.
@@ -298,7 +300,9 @@ struct DamageCase {
     bool bUsable;
 };
 
-class DamagedIndexTest : public LoadDaysTest, public testing::WithParamInterface<DamageCase> { };
+class DamagedIndexTest
+    : public LoadDaysTest
+    , public testing::WithParamInterface<DamageCase> { };
 
 TEST_P(DamagedIndexTest, IsUsedOnlyWhenItCanDescribeTheText)
 {

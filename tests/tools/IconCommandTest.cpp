@@ -67,8 +67,7 @@ TEST_P(IconCommandFaults, FailsAndLeavesNoFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IconCommandFaults,
-    testing::Values(
-        IconCommandFault { "no_size", "ICON", 2 },
+    testing::Values(IconCommandFault { "no_size", "ICON", 2 },
         IconCommandFault { "size_without_file", "ICON 16 out.png 32", 2 },
         IconCommandFault { "size_zero", "ICON 0 out.png", 2 },
         IconCommandFault { "size_not_a_number", "ICON 16px out.png", 2 },

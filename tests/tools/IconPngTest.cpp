@@ -42,14 +42,13 @@ TEST_P(PngRoundTrip, DecodesToTheSamePixels)
     for (int y = 0; y < row.height; ++y)
         for (int x = 0; x < row.width; ++x)
             for (int c = 0; c < RgbaImage::kChannels; ++c)
-                ASSERT_EQ(decoded.constScanLine(y)[x * 4 + c], Sample(x, y, c)) << "at " << x << ", " << y << " channel " << c;
+                ASSERT_EQ(decoded.constScanLine(y)[x * 4 + c], Sample(x, y, c))
+                    << "at " << x << ", " << y << " channel " << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PngRoundTrip,
     testing::Values(
-        PngCase { "one_pixel", 1, 1 },
-        PngCase { "odd_sizes", 3, 5 },
-        PngCase { "several_stored_blocks", 300, 200 }),
+        PngCase { "one_pixel", 1, 1 }, PngCase { "odd_sizes", 3, 5 }, PngCase { "several_stored_blocks", 300, 200 }),
     CaseName());
 
 }

@@ -69,8 +69,7 @@ TEST_P(XpmFault, IsRefusedWithAReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XpmFault,
-    testing::Values(
-        XpmFaultCase { "no_strings", "static char* x[] = {};", "no header" },
+    testing::Values(XpmFaultCase { "no_strings", "static char* x[] = {};", "no header" },
         XpmFaultCase { "header_not_numbers", R"("two 1 1 1")", "header" },
         XpmFaultCase { "zero_width", R"("0 1 1 1", "a c #000")", "out of range" },
         XpmFaultCase { "side_beyond_limit", R"("5000 1 1 1", "a c #000")", "out of range" },
@@ -102,7 +101,8 @@ TEST_P(Scale, AveragesTheCoveredArea)
     ScaleCase const& row = GetParam();
     RgbaImage source(row.sourceWidth, 1);
     for (int x = 0; x < row.sourceWidth; ++x)
-        std::copy(row.source[static_cast<std::size_t>(x)].begin(), row.source[static_cast<std::size_t>(x)].end(), source.Pixel(x, 0));
+        std::copy(row.source[static_cast<std::size_t>(x)].begin(), row.source[static_cast<std::size_t>(x)].end(),
+            source.Pixel(x, 0));
 
     RgbaImage const scaled = ScaleImage(source, row.width, row.height);
     ASSERT_EQ(scaled.width, row.width);
@@ -118,9 +118,8 @@ constexpr Rgba kBlue { 0, 0, 255, 255 };
 constexpr Rgba kClear { 0, 0, 0, 0 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Scale,
-    testing::Values(
-        ScaleCase { "whole_factor_repeats_pixels", 2, { kRed, kBlue }, 4, 2,
-            { kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue } },
+    testing::Values(ScaleCase { "whole_factor_repeats_pixels", 2, { kRed, kBlue }, 4, 2,
+                        { kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue } },
         ScaleCase { "halving_mixes_colours", 2, { kRed, kBlue }, 1, 1, { { 128, 0, 128, 255 } } },
         ScaleCase { "transparent_neighbour_adds_no_dark_edge", 2, { kRed, kClear }, 1, 1, { { 255, 0, 0, 128 } } },
         ScaleCase { "two_thirds_weighs_the_overlap", 3, { kRed, kBlue, kRed }, 2, 1,

@@ -153,7 +153,8 @@ TEST(QuorvelText, SecondStartListsTheWholeYearFromTheIndex)
     EXPECT_NE(result.strOut.find("\ninsert 364 December 31\n"), std::string::npos);
     EXPECT_EQ(result.strOut.find("insert 365 "), std::string::npos);
     EXPECT_NE(result.strOut.find("\nscripture " + ScriptureOf(2) + "\n"), std::string::npos);
-    EXPECT_NE(result.strOut.find("\nstate day=2 count=3 size=" + std::to_string(kThreeDays.size()) + " style=0 loaded=1\n"),
+    EXPECT_NE(
+        result.strOut.find("\nstate day=2 count=3 size=" + std::to_string(kThreeDays.size()) + " style=0 loaded=1\n"),
         std::string::npos);
 }
 
@@ -189,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, RefusalTest,
 
 TEST(TraceText, EscapesEveryUnprintableByte)
 {
-    EXPECT_EQ(EscapeTraceText(std::string("a\\b\r\n\t\x7f\x80\xff\x1f ~\0", 13)), "a\\\\b\\r\\n\\t\\x7f\\x80\\xff\\x1f ~\\x00");
+    EXPECT_EQ(EscapeTraceText(std::string("a\\b\r\n\t\x7f\x80\xff\x1f ~\0", 13)),
+        "a\\\\b\\r\\n\\t\\x7f\\x80\\xff\\x1f ~\\x00");
 }
 
 }

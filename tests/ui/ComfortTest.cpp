@@ -17,220 +17,243 @@ namespace {
 
 using Kind = platform::DrawRecord::Kind;
 
-QAccessibleInterface* Accessible(CWnd* pWnd) { return QAccessible::queryAccessibleInterface(pWnd->m_hWnd); }
-std::string AccessibleName(CWnd* pWnd) { return Accessible(pWnd)->text(QAccessible::Name).toStdString(); }
+QAccessibleInterface* Accessible(CWnd* pWnd)
+{
+    return QAccessible::queryAccessibleInterface(pWnd->m_hWnd);
+}
+std::string AccessibleName(CWnd* pWnd)
+{
+    return Accessible(pWnd)->text(QAccessible::Name).toStdString();
+}
 
 class ComfortTest : public test::ViewerTest {
- protected:
-  void OpenYear() {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
-    Open(3, 1);  // day 60
-  }
-  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  }
-  // The pixel size of the font the panel's text was drawn in.
-  int DrawnFontPixels(int nID) {
-    Render();
-    const auto lines = Drawn(nID, Kind::Text);
-    return lines.empty() ? 0 : lines.front().nFontPixelSize;
-  }
+protected:
+    void OpenYear()
+    {
+        WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+        Open(3, 1); // day 60
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // The pixel size of the font the panel's text was drawn in.
+    int DrawnFontPixels(int nID)
+    {
+        Render();
+        const auto lines = Drawn(nID, Kind::Text);
+        return lines.empty() ? 0 : lines.front().nFontPixelSize;
+    }
 };
 
 // --- Accessibility ------------------------------------------------------------
 
-TEST_F(ComfortTest, PanelsAndCreditStripReadAsStaticTextOfWhatTheyShow) {
-  OpenYear();
-  for (int nID : {IDC_SCRIPTURE, IDC_COMMENT, IDC_CREDIT}) {
-    EXPECT_EQ(Accessible(Item(nID))->role(), QAccessible::StaticText) << nID;
-  }
-  EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), ScriptureOf(60));
-  EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), CommentOf(60));
-  EXPECT_EQ(Accessible(Item(IDC_COMMENT))->textInterface()->text(0, 7).toStdString(), "Comment");
-  EXPECT_EQ(AccessibleName(Item(IDC_CREDIT)),
-            "From Examining the Scriptures Daily published by Watchtower Bible and Tract Society");
+TEST_F(ComfortTest, PanelsAndCreditStripReadAsStaticTextOfWhatTheyShow)
+{
+    OpenYear();
+    for (int nID : { IDC_SCRIPTURE, IDC_COMMENT, IDC_CREDIT }) {
+        EXPECT_EQ(Accessible(Item(nID))->role(), QAccessible::StaticText) << nID;
+    }
+    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), ScriptureOf(60));
+    EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), CommentOf(60));
+    EXPECT_EQ(Accessible(Item(IDC_COMMENT))->textInterface()->text(0, 7).toStdString(), "Comment");
+    EXPECT_EQ(AccessibleName(Item(IDC_CREDIT)),
+        "From Examining the Scriptures Daily published by Watchtower Bible and Tract Society");
 
-  Click(IDC_NEXT_DAY);
-  EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), ScriptureOf(61));
-  EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), CommentOf(61));
-  EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), CommentOf(61));
+    Click(IDC_NEXT_DAY);
+    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), ScriptureOf(61));
+    EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), CommentOf(61));
+    EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), CommentOf(61));
 }
 
 struct NameRow {
-  const char* name;
-  int nID;
-  QAccessible::Role role;
-  const char* pszName;
+    const char* name;
+    int nID;
+    QAccessible::Role role;
+    const char* pszName;
 };
 
-class ControlNameTest : public ComfortTest, public ::testing::WithParamInterface<NameRow> {};
+class ControlNameTest
+    : public ComfortTest
+    , public ::testing::WithParamInterface<NameRow> { };
 
-TEST_P(ControlNameTest, ControlIsNamedForAssistiveTechnology) {
-  OpenYear();
-  QAccessibleInterface* iface = Accessible(Item(GetParam().nID));
-  EXPECT_EQ(iface->role(), GetParam().role);
-  EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszName);
+TEST_P(ControlNameTest, ControlIsNamedForAssistiveTechnology)
+{
+    OpenYear();
+    QAccessibleInterface* iface = Accessible(Item(GetParam().nID));
+    EXPECT_EQ(iface->role(), GetParam().role);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszName);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ControlNameTest,
-    ::testing::Values(NameRow{"exit", IDOK, QAccessible::Button, "Exit"},
-                      NameRow{"next_day", IDC_NEXT_DAY, QAccessible::Button, "Next Day"},
-                      NameRow{"previous_day", IDC_PREVIOUS_DAY, QAccessible::Button, "Previous Day"},
-                      NameRow{"today", IDC_TODAY, QAccessible::Button, "Today"},
-                      NameRow{"date_selector_by_the_day_shown", IDC_DATE_SELECTOR, QAccessible::ComboBox,
-                              "March 01"}),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Controls, ControlNameTest,
+    ::testing::Values(NameRow { "exit", IDOK, QAccessible::Button, "Exit" },
+        NameRow { "next_day", IDC_NEXT_DAY, QAccessible::Button, "Next Day" },
+        NameRow { "previous_day", IDC_PREVIOUS_DAY, QAccessible::Button, "Previous Day" },
+        NameRow { "today", IDC_TODAY, QAccessible::Button, "Today" },
+        NameRow { "date_selector_by_the_day_shown", IDC_DATE_SELECTOR, QAccessible::ComboBox, "March 01" }),
+    test::RowName {});
 
-TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError) {
-  Open(3, 1);  // no yearly file in the folder
-  const std::string strError = Dlg().GetViewer().m_strComment;
-  ASSERT_EQ(strError.rfind(CoreString(IDS_LOAD_ERROR), 0), 0u);
-  EXPECT_EQ(Dlg().GetDlgItem(IDC_COMMENT)->GetAccessibleText(), strError);
-  EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), "");
+TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
+{
+    Open(3, 1); // no yearly file in the folder
+    const std::string strError = Dlg().GetViewer().m_strComment;
+    ASSERT_EQ(strError.rfind(CoreString(IDS_LOAD_ERROR), 0), 0u);
+    EXPECT_EQ(Dlg().GetDlgItem(IDC_COMMENT)->GetAccessibleText(), strError);
+    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), "");
 }
 
 // --- Text size for the session --------------------------------------------------
 
 struct ZoomRow {
-  const char* name;
-  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
-  int nExpectedTenths;
-  int nExpectedPixels;  // at 96 dots per inch: tenths * 96 / 720, truncated
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    int nExpectedTenths;
+    int nExpectedPixels; // at 96 dots per inch: tenths * 96 / 720, truncated
 };
 
-class ZoomTest : public ComfortTest, public ::testing::WithParamInterface<ZoomRow> {};
+class ZoomTest
+    : public ComfortTest
+    , public ::testing::WithParamInterface<ZoomRow> { };
 
-TEST_P(ZoomTest, KeysSizeBothPanelsAndLeaveTheDayAndFocus) {
-  OpenYear();
-  const std::string strCaption = Caption();
-  for (const auto& [key, modifiers] : GetParam().keys) Press(key, modifiers);
-  EXPECT_EQ(Dlg().GetPanelTextTenths(), GetParam().nExpectedTenths);
-  EXPECT_EQ(DrawnFontPixels(IDC_SCRIPTURE), GetParam().nExpectedPixels);
-  EXPECT_EQ(DrawnFontPixels(IDC_COMMENT), GetParam().nExpectedPixels);
-  EXPECT_EQ(Caption(), strCaption);
-  EXPECT_EQ(Selection(), 59);
-  EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+TEST_P(ZoomTest, KeysSizeBothPanelsAndLeaveTheDayAndFocus)
+{
+    OpenYear();
+    const std::string strCaption = Caption();
+    for (const auto& [key, modifiers] : GetParam().keys)
+        Press(key, modifiers);
+    EXPECT_EQ(Dlg().GetPanelTextTenths(), GetParam().nExpectedTenths);
+    EXPECT_EQ(DrawnFontPixels(IDC_SCRIPTURE), GetParam().nExpectedPixels);
+    EXPECT_EQ(DrawnFontPixels(IDC_COMMENT), GetParam().nExpectedPixels);
+    EXPECT_EQ(Caption(), strCaption);
+    EXPECT_EQ(Selection(), 59);
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
 }
 
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kCtrlPad = Qt::ControlModifier | Qt::KeypadModifier;
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
-std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Times(int nCount, Qt::Key key, Qt::KeyboardModifiers mods) {
-  return std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>(static_cast<std::size_t>(nCount), {key, mods});
+std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Times(int nCount, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    return std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>(static_cast<std::size_t>(nCount), { key, mods });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ZoomTest,
-    ::testing::Values(ZoomRow{"normal_at_start", {}, 100, 13},
-                      ZoomRow{"control_equals_one_point_larger", {{Qt::Key_Equal, kCtrl}}, 110, 14},
-                      ZoomRow{"control_shift_plus", {{Qt::Key_Plus, kCtrlShift}}, 110, 14},
-                      ZoomRow{"keypad_plus_twice", Times(2, Qt::Key_Plus, kCtrlPad), 120, 16},
-                      ZoomRow{"control_minus_one_point_smaller", {{Qt::Key_Minus, kCtrl}}, 90, 12},
-                      ZoomRow{"keypad_minus", {{Qt::Key_Minus, kCtrlPad}}, 90, 12},
-                      ZoomRow{"control_zero_normal_again", {{Qt::Key_Equal, kCtrl}, {Qt::Key_Equal, kCtrl},
-                                                            {Qt::Key_0, kCtrl}}, 100, 13},
-                      ZoomRow{"keypad_zero_normal_again", {{Qt::Key_Minus, kCtrl}, {Qt::Key_0, kCtrlPad}}, 100, 13},
-                      ZoomRow{"never_below_six_points", Times(8, Qt::Key_Minus, kCtrl), 60, 8},
-                      ZoomRow{"never_above_twenty_four_points", Times(20, Qt::Key_Equal, kCtrl), 240, 32},
-                      ZoomRow{"plus_without_control_does_nothing", {{Qt::Key_Equal, Qt::NoModifier}}, 100, 13}),
-    test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Keys, ZoomTest,
+    ::testing::Values(ZoomRow { "normal_at_start", {}, 100, 13 },
+        ZoomRow { "control_equals_one_point_larger", { { Qt::Key_Equal, kCtrl } }, 110, 14 },
+        ZoomRow { "control_shift_plus", { { Qt::Key_Plus, kCtrlShift } }, 110, 14 },
+        ZoomRow { "keypad_plus_twice", Times(2, Qt::Key_Plus, kCtrlPad), 120, 16 },
+        ZoomRow { "control_minus_one_point_smaller", { { Qt::Key_Minus, kCtrl } }, 90, 12 },
+        ZoomRow { "keypad_minus", { { Qt::Key_Minus, kCtrlPad } }, 90, 12 },
+        ZoomRow { "control_zero_normal_again",
+            { { Qt::Key_Equal, kCtrl }, { Qt::Key_Equal, kCtrl }, { Qt::Key_0, kCtrl } }, 100, 13 },
+        ZoomRow { "keypad_zero_normal_again", { { Qt::Key_Minus, kCtrl }, { Qt::Key_0, kCtrlPad } }, 100, 13 },
+        ZoomRow { "never_below_six_points", Times(8, Qt::Key_Minus, kCtrl), 60, 8 },
+        ZoomRow { "never_above_twenty_four_points", Times(20, Qt::Key_Equal, kCtrl), 240, 32 },
+        ZoomRow { "plus_without_control_does_nothing", { { Qt::Key_Equal, Qt::NoModifier } }, 100, 13 }),
+    test::RowName {});
 
-TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine) {
-  // A scripture of a realistic length, which fits its panel at 10 points.
-  std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
-  const std::string strShort = ScriptureOf(60);
-  strYear.replace(strYear.find(strShort), strShort.size(),
-                  "Let the word of the Christ dwell in you richly in all wisdom. Keep on teaching and admonishing "
-                  "one another with psalms, praises to God, spiritual songs sung with gratitude, singing in your "
-                  "hearts to the very end.");
-  WriteYear(strYear);
-  Open(3, 1);
-  Render();
-  auto& scripture = *static_cast<CButton*>(Item(IDC_SCRIPTURE));
-  ASSERT_FALSE(scripture.IsScrollBarVisible());
-  for (int i = 0; i < 14; ++i) Press(Qt::Key_Equal);
-  Render();
-  ASSERT_TRUE(scripture.IsScrollBarVisible()) << "the day's scripture is taller than its panel at 24 points";
+TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
+{
+    // A scripture of a realistic length, which fits its panel at 10 points.
+    std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
+    const std::string strShort = ScriptureOf(60);
+    strYear.replace(strYear.find(strShort), strShort.size(),
+        "Let the word of the Christ dwell in you richly in all wisdom. Keep on teaching and admonishing "
+        "one another with psalms, praises to God, spiritual songs sung with gratitude, singing in your "
+        "hearts to the very end.");
+    WriteYear(strYear);
+    Open(3, 1);
+    Render();
+    auto& scripture = *static_cast<CButton*>(Item(IDC_SCRIPTURE));
+    ASSERT_FALSE(scripture.IsScrollBarVisible());
+    for (int i = 0; i < 14; ++i)
+        Press(Qt::Key_Equal);
+    Render();
+    ASSERT_TRUE(scripture.IsScrollBarVisible()) << "the day's scripture is taller than its panel at 24 points";
 
-  scripture.SetScrollOffset(1 << 20);  // clamped to the end
-  Render();
-  const auto lines = Drawn(IDC_SCRIPTURE, Kind::Text);
-  ASSERT_FALSE(lines.empty());
-  CRect rcPanel;
-  scripture.GetClientRect(rcPanel);
-  EXPECT_GT(scripture.GetScrollOffset(), 0);
-  EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom) << "the last line is in view";
-  EXPECT_TRUE(lines.back().text.endsWith(QStringLiteral("the very end."))) << lines.back().text.toStdString();
+    scripture.SetScrollOffset(1 << 20); // clamped to the end
+    Render();
+    const auto lines = Drawn(IDC_SCRIPTURE, Kind::Text);
+    ASSERT_FALSE(lines.empty());
+    CRect rcPanel;
+    scripture.GetClientRect(rcPanel);
+    EXPECT_GT(scripture.GetScrollOffset(), 0);
+    EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom) << "the last line is in view";
+    EXPECT_TRUE(lines.back().text.endsWith(QStringLiteral("the very end."))) << lines.back().text.toStdString();
 }
 
-TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus) {
-  std::string strComment;
-  for (int i = 1; i <= 170; ++i) strComment += "Word" + std::to_string(i) + " ";
-  strComment += "The end.";
-  std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
-  strYear.replace(strYear.find(CommentOf(60)), CommentOf(60).size(), strComment);
-  WriteYear(strYear);
-  Open(3, 1);
-  Render();
-  auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
-  ASSERT_TRUE(comment.IsScrollBarVisible());
+TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)
+{
+    std::string strComment;
+    for (int i = 1; i <= 170; ++i)
+        strComment += "Word" + std::to_string(i) + " ";
+    strComment += "The end.";
+    std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
+    strYear.replace(strYear.find(CommentOf(60)), CommentOf(60).size(), strComment);
+    WriteYear(strYear);
+    Open(3, 1);
+    Render();
+    auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
+    ASSERT_TRUE(comment.IsScrollBarVisible());
 
-  Press(Qt::Key_Down);
-  const int nLine = comment.GetScrollOffset();
-  EXPECT_GT(nLine, 0);
-  Press(Qt::Key_PageDown);
-  EXPECT_GT(comment.GetScrollOffset(), 3 * nLine) << "a page is many lines";
-  Press(Qt::Key_End);
-  Render();
-  const auto lines = Drawn(IDC_COMMENT, Kind::Text);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().text.toStdString().substr(lines.back().text.size() - 8), "The end.");
-  CRect rcPanel;
-  comment.GetClientRect(rcPanel);
-  EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom);
-  const int nEnd = comment.GetScrollOffset();
-  Press(Qt::Key_PageUp);
-  EXPECT_LT(comment.GetScrollOffset(), nEnd);
-  Press(Qt::Key_Home);
-  EXPECT_EQ(comment.GetScrollOffset(), 0);
-  Press(Qt::Key_Up);
-  EXPECT_EQ(comment.GetScrollOffset(), 0);
+    Press(Qt::Key_Down);
+    const int nLine = comment.GetScrollOffset();
+    EXPECT_GT(nLine, 0);
+    Press(Qt::Key_PageDown);
+    EXPECT_GT(comment.GetScrollOffset(), 3 * nLine) << "a page is many lines";
+    Press(Qt::Key_End);
+    Render();
+    const auto lines = Drawn(IDC_COMMENT, Kind::Text);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text.toStdString().substr(lines.back().text.size() - 8), "The end.");
+    CRect rcPanel;
+    comment.GetClientRect(rcPanel);
+    EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom);
+    const int nEnd = comment.GetScrollOffset();
+    Press(Qt::Key_PageUp);
+    EXPECT_LT(comment.GetScrollOffset(), nEnd);
+    Press(Qt::Key_Home);
+    EXPECT_EQ(comment.GetScrollOffset(), 0);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(comment.GetScrollOffset(), 0);
 
-  EXPECT_EQ(Selection(), 59) << "the date selector saw none of these keys";
-  EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
-  EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+    EXPECT_EQ(Selection(), 59) << "the date selector saw none of these keys";
+    EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
 }
 
-TEST_F(ComfortTest, TextSizeIsNotKeptForTheNextRun) {
-  OpenYear();
-  Press(Qt::Key_Equal);
-  ASSERT_EQ(Dlg().GetPanelTextTenths(), 110);
-  m_pDlg.reset();
-  Open(3, 1);
-  EXPECT_EQ(Dlg().GetPanelTextTenths(), 100);
-  EXPECT_EQ(DrawnFontPixels(IDC_COMMENT), 13);
+TEST_F(ComfortTest, TextSizeIsNotKeptForTheNextRun)
+{
+    OpenYear();
+    Press(Qt::Key_Equal);
+    ASSERT_EQ(Dlg().GetPanelTextTenths(), 110);
+    m_pDlg.reset();
+    Open(3, 1);
+    EXPECT_EQ(Dlg().GetPanelTextTenths(), 100);
+    EXPECT_EQ(DrawnFontPixels(IDC_COMMENT), 13);
 }
 
 // --- Copying the day ----------------------------------------------------------
 
-TEST_F(ComfortTest, ControlCCopiesCaptionScriptureAndCommentOfTheDayShown) {
-  OpenYear();
-  Press(Qt::Key_C);
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
-            "Quorvel for Sunday, March 01\n\n" + ScriptureOf(60) + "\n\n" + CommentOf(60) + "\n");
-  Click(IDC_NEXT_DAY);
-  Press(Qt::Key_Insert);
-  EXPECT_EQ(GetClipboardText(), "Quorvel for Monday, March 02\n\n" + ScriptureOf(61) + "\n\n" + CommentOf(61) + "\n");
-  EXPECT_EQ(Selection(), 60) << "copying moves nothing";
+TEST_F(ComfortTest, ControlCCopiesCaptionScriptureAndCommentOfTheDayShown)
+{
+    OpenYear();
+    Press(Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+        "Quorvel for Sunday, March 01\n\n" + ScriptureOf(60) + "\n\n" + CommentOf(60) + "\n");
+    Click(IDC_NEXT_DAY);
+    Press(Qt::Key_Insert);
+    EXPECT_EQ(GetClipboardText(), "Quorvel for Monday, March 02\n\n" + ScriptureOf(61) + "\n\n" + CommentOf(61) + "\n");
+    EXPECT_EQ(Selection(), 60) << "copying moves nothing";
 }
 
-TEST_F(ComfortTest, NothingIsCopiedWhenNoDayIsShown) {
-  Open(3, 1);  // no yearly file
-  SetClipboardText("kept");
-  Press(Qt::Key_C);
-  EXPECT_EQ(GetClipboardText(), "kept");
+TEST_F(ComfortTest, NothingIsCopiedWhenNoDayIsShown)
+{
+    Open(3, 1); // no yearly file
+    SetClipboardText("kept");
+    Press(Qt::Key_C);
+    EXPECT_EQ(GetClipboardText(), "kept");
 }
 
-}  // namespace
+} // namespace

@@ -15,158 +15,172 @@ namespace {
 
 using Kind = platform::DrawRecord::Kind;
 
-constexpr const char* kScripture =
-    "Let the word of the Christ dwell in you richly in all wisdom. Keep on teaching and admonishing one another "
-    "with psalms, praises to God, spiritual songs sung with gratitude, singing in your hearts.";
-constexpr int kMarginX = 5;  // border widths of one pixel
+constexpr const char* kScripture
+    = "Let the word of the Christ dwell in you richly in all wisdom. Keep on teaching and admonishing one another "
+      "with psalms, praises to God, spiritual songs sung with gratitude, singing in your hearts.";
+constexpr int kMarginX = 5; // border widths of one pixel
 constexpr int kMarginY = 3;
 
 // About 1300 bytes: taller than the comment panel at every setting.
-std::string LongComment() {
-  std::string strComment;
-  for (int i = 1; i <= 170; ++i) strComment += "Word" + std::to_string(i) + " ";
-  return strComment + "The end.";
+std::string LongComment()
+{
+    std::string strComment;
+    for (int i = 1; i <= 170; ++i)
+        strComment += "Word" + std::to_string(i) + " ";
+    return strComment + "The end.";
 }
 
 struct ResolutionRow {
-  const char* name;
-  int nDotsPerInch;
+    const char* name;
+    int nDotsPerInch;
 };
 
-class ViewerHighDpiTest : public test::ViewerTest, public ::testing::WithParamInterface<ResolutionRow> {
- protected:
-  void OpenAt(int nDotsPerInch) {
-    m_pDlg.reset();
-    m_pResolution.reset();
-    m_pResolution = std::make_unique<platform::ScopedScreenResolution>(nDotsPerInch);
-    std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
-    for (const auto& [strOld, strNew] : {std::pair{ScriptureOf(60), std::string(kScripture)},
-                                         std::pair{CommentOf(60), LongComment()}}) {
-      strYear.replace(strYear.find(strOld), strOld.size(), strNew);
+class ViewerHighDpiTest
+    : public test::ViewerTest
+    , public ::testing::WithParamInterface<ResolutionRow> {
+protected:
+    void OpenAt(int nDotsPerInch)
+    {
+        m_pDlg.reset();
+        m_pResolution.reset();
+        m_pResolution = std::make_unique<platform::ScopedScreenResolution>(nDotsPerInch);
+        std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
+        for (const auto& [strOld, strNew] :
+            { std::pair { ScriptureOf(60), std::string(kScripture) }, std::pair { CommentOf(60), LongComment() } }) {
+            strYear.replace(strYear.find(strOld), strOld.size(), strNew);
+        }
+        WriteYear(strYear);
+        Open(3, 1);
     }
-    WriteYear(strYear);
-    Open(3, 1);
-  }
-  void TearDown() override {
-    m_pDlg.reset();
-    m_pResolution.reset();
-  }
+    void TearDown() override
+    {
+        m_pDlg.reset();
+        m_pResolution.reset();
+    }
 
-  QWidget* DialogWidget() { return m_pDlg->m_hWnd; }
-  // A control's client area in the dialog's coordinates.
-  QRect ClientInDialog(int nID) {
-    QWidget* widget = Item(nID)->m_hWnd;
-    CRect client;
-    Item(nID)->GetClientRect(client);
-    const QPoint inset((widget->width() - client.Width()) / 2, (widget->height() - client.Height()) / 2);
-    return QRect(widget->mapTo(DialogWidget(), inset), QSize(client.Width(), client.Height()));
-  }
-  QRect GroupBox() {
-    const auto boxes = DialogWidget()->findChildren<QGroupBox*>();
-    return boxes.isEmpty() ? QRect() : boxes.front()->geometry();
-  }
+    QWidget* DialogWidget() { return m_pDlg->m_hWnd; }
+    // A control's client area in the dialog's coordinates.
+    QRect ClientInDialog(int nID)
+    {
+        QWidget* widget = Item(nID)->m_hWnd;
+        CRect client;
+        Item(nID)->GetClientRect(client);
+        const QPoint inset((widget->width() - client.Width()) / 2, (widget->height() - client.Height()) / 2);
+        return QRect(widget->mapTo(DialogWidget(), inset), QSize(client.Width(), client.Height()));
+    }
+    QRect GroupBox()
+    {
+        const auto boxes = DialogWidget()->findChildren<QGroupBox*>();
+        return boxes.isEmpty() ? QRect() : boxes.front()->geometry();
+    }
 
-  std::unique_ptr<platform::ScopedScreenResolution> m_pResolution;
+    std::unique_ptr<platform::ScopedScreenResolution> m_pResolution;
 };
 
-TEST_P(ViewerHighDpiTest, RenderedAtTheDevicesPixels) {
-  OpenAt(GetParam().nDotsPerInch);
-  Render();
-  test::KeepPicture(m_image, std::string("viewer-") + GetParam().name);
-  const double ratio = test::ExpectedDevicePixelRatio();
-  EXPECT_DOUBLE_EQ(m_image.devicePixelRatio(), ratio);
-  EXPECT_NEAR(m_image.width(), DialogWidget()->width() * ratio, 1.0);
-  EXPECT_NEAR(m_image.height(), DialogWidget()->height() * ratio, 1.0);
+TEST_P(ViewerHighDpiTest, RenderedAtTheDevicesPixels)
+{
+    OpenAt(GetParam().nDotsPerInch);
+    Render();
+    test::KeepPicture(m_image, std::string("viewer-") + GetParam().name);
+    const double ratio = test::ExpectedDevicePixelRatio();
+    EXPECT_DOUBLE_EQ(m_image.devicePixelRatio(), ratio);
+    EXPECT_NEAR(m_image.width(), DialogWidget()->width() * ratio, 1.0);
+    EXPECT_NEAR(m_image.height(), DialogWidget()->height() * ratio, 1.0);
 
-  // The scripture's ink lies inside its margin, drawn at full resolution.
-  const QRect panel = ClientInDialog(IDC_SCRIPTURE);
-  const QRect ink = test::InkBounds(m_image, test::ToDevice(panel, ratio).adjusted(2, 2, -2, -2));
-  ASSERT_FALSE(ink.isEmpty());
-  const QRect text = panel.adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY);
-  EXPECT_TRUE(test::ToDevice(text, ratio).adjusted(-1, -1, 1, 1).contains(ink));
-  if (ratio >= 2.0) {
-    EXPECT_GT(test::ShareOfEdgesInsidePixelPairs(m_image, ink), 0.2) << "text enlarged, not sharp";
-  }
+    // The scripture's ink lies inside its margin, drawn at full resolution.
+    const QRect panel = ClientInDialog(IDC_SCRIPTURE);
+    const QRect ink = test::InkBounds(m_image, test::ToDevice(panel, ratio).adjusted(2, 2, -2, -2));
+    ASSERT_FALSE(ink.isEmpty());
+    const QRect text = panel.adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY);
+    EXPECT_TRUE(test::ToDevice(text, ratio).adjusted(-1, -1, 1, 1).contains(ink));
+    if (ratio >= 2.0) {
+        EXPECT_GT(test::ShareOfEdgesInsidePixelPairs(m_image, ink), 0.2) << "text enlarged, not sharp";
+    }
 }
 
-TEST_P(ViewerHighDpiTest, PanelsStayInTheirFrameAndTheStripUnderIt) {
-  OpenAt(GetParam().nDotsPerInch);
-  const QRect frame = GroupBox();
-  const QRect scripture = ClientInDialog(IDC_SCRIPTURE);
-  const QRect comment = ClientInDialog(IDC_COMMENT);
-  EXPECT_TRUE(frame.contains(scripture));
-  EXPECT_TRUE(frame.contains(comment));
-  EXPECT_LT(scripture.bottom(), comment.top());
-  const QRect strip = ClientInDialog(IDC_CREDIT);
-  EXPECT_GT(strip.top(), frame.bottom());
-  EXPECT_TRUE(DialogWidget()->rect().contains(strip));
-  for (int nID : {IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY, IDC_TODAY, IDC_DATE_SELECTOR}) {
-    const QRect control = Item(nID)->m_hWnd->geometry();
-    EXPECT_TRUE(DialogWidget()->rect().contains(control)) << nID;
-    EXPECT_FALSE(control.intersects(frame)) << nID << " overlaps the frame";
-  }
+TEST_P(ViewerHighDpiTest, PanelsStayInTheirFrameAndTheStripUnderIt)
+{
+    OpenAt(GetParam().nDotsPerInch);
+    const QRect frame = GroupBox();
+    const QRect scripture = ClientInDialog(IDC_SCRIPTURE);
+    const QRect comment = ClientInDialog(IDC_COMMENT);
+    EXPECT_TRUE(frame.contains(scripture));
+    EXPECT_TRUE(frame.contains(comment));
+    EXPECT_LT(scripture.bottom(), comment.top());
+    const QRect strip = ClientInDialog(IDC_CREDIT);
+    EXPECT_GT(strip.top(), frame.bottom());
+    EXPECT_TRUE(DialogWidget()->rect().contains(strip));
+    for (int nID : { IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY, IDC_TODAY, IDC_DATE_SELECTOR }) {
+        const QRect control = Item(nID)->m_hWnd->geometry();
+        EXPECT_TRUE(DialogWidget()->rect().contains(control)) << nID;
+        EXPECT_FALSE(control.intersects(frame)) << nID << " overlaps the frame";
+    }
 }
 
-TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff) {
-  OpenAt(96);
-  std::vector<bool> fits96;
-  const std::vector<int> ids{IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY, IDC_TODAY, IDC_DATE_SELECTOR};
-  for (int nID : ids) fits96.push_back(test::FitOf(Item(nID)->m_hWnd).bFits);
+TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
+{
+    OpenAt(96);
+    std::vector<bool> fits96;
+    const std::vector<int> ids { IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY, IDC_TODAY, IDC_DATE_SELECTOR };
+    for (int nID : ids)
+        fits96.push_back(test::FitOf(Item(nID)->m_hWnd).bFits);
 
-  OpenAt(GetParam().nDotsPerInch);
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    EXPECT_TRUE(fits96[i]) << ids[i] << " is cut off at 96";
-    EXPECT_TRUE(test::FitOf(Item(ids[i])->m_hWnd).bFits) << ids[i] << " is cut off";
-  }
-  Render();
-  // The scripture fits its panel, every line inside the margin.
-  auto& scripture = *static_cast<CButton*>(Item(IDC_SCRIPTURE));
-  EXPECT_FALSE(scripture.IsScrollBarVisible());
-  CRect rcPanel;
-  scripture.GetClientRect(rcPanel);
-  const auto lines = Drawn(IDC_SCRIPTURE, Kind::Text);
-  ASSERT_GE(lines.size(), 2u);
-  for (const auto& line : lines) {
-    EXPECT_GE(line.rect.left, kMarginX);
-    EXPECT_LE(line.rect.right, rcPanel.right - kMarginX);
-    EXPECT_LE(line.rect.bottom, rcPanel.bottom - kMarginY);
-  }
-  // The long comment scrolls, its lines clear of the bar.
-  auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
-  EXPECT_TRUE(comment.IsScrollBarVisible());
-  CRect rcComment;
-  comment.GetClientRect(rcComment);
-  for (const auto& line : Drawn(IDC_COMMENT, Kind::Text)) {
-    EXPECT_LE(line.rect.right, rcComment.right - kMarginX - CButton::GetScrollBarWidth());
-  }
-  // The credit line is whole: its last run ends inside the strip.
-  CRect rcStrip;
-  Item(IDC_CREDIT)->GetClientRect(rcStrip);
-  const auto runs = Drawn(IDC_CREDIT, Kind::Text);
-  ASSERT_EQ(runs.size(), 3u);
-  EXPECT_LE(runs.back().rect.right, rcStrip.right);
-  for (const auto& run : runs) EXPECT_LE(run.rect.bottom, rcStrip.bottom);
+    OpenAt(GetParam().nDotsPerInch);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_TRUE(fits96[i]) << ids[i] << " is cut off at 96";
+        EXPECT_TRUE(test::FitOf(Item(ids[i])->m_hWnd).bFits) << ids[i] << " is cut off";
+    }
+    Render();
+    // The scripture fits its panel, every line inside the margin.
+    auto& scripture = *static_cast<CButton*>(Item(IDC_SCRIPTURE));
+    EXPECT_FALSE(scripture.IsScrollBarVisible());
+    CRect rcPanel;
+    scripture.GetClientRect(rcPanel);
+    const auto lines = Drawn(IDC_SCRIPTURE, Kind::Text);
+    ASSERT_GE(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_GE(line.rect.left, kMarginX);
+        EXPECT_LE(line.rect.right, rcPanel.right - kMarginX);
+        EXPECT_LE(line.rect.bottom, rcPanel.bottom - kMarginY);
+    }
+    // The long comment scrolls, its lines clear of the bar.
+    auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
+    EXPECT_TRUE(comment.IsScrollBarVisible());
+    CRect rcComment;
+    comment.GetClientRect(rcComment);
+    for (const auto& line : Drawn(IDC_COMMENT, Kind::Text)) {
+        EXPECT_LE(line.rect.right, rcComment.right - kMarginX - CButton::GetScrollBarWidth());
+    }
+    // The credit line is whole: its last run ends inside the strip.
+    CRect rcStrip;
+    Item(IDC_CREDIT)->GetClientRect(rcStrip);
+    const auto runs = Drawn(IDC_CREDIT, Kind::Text);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_LE(runs.back().rect.right, rcStrip.right);
+    for (const auto& run : runs)
+        EXPECT_LE(run.rect.bottom, rcStrip.bottom);
 }
 
-TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole) {
-  const platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
-  CAboutDlg about;
-  ASSERT_TRUE(about.Create());
-  test::KeepPicture(platform::RenderWindow(&about), std::string("about-") + GetParam().name);
-  int nTexts = 0;
-  for (QWidget* control : about.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    EXPECT_TRUE(about.m_hWnd->rect().contains(control->geometry()));
-    const test::TextFit fit = test::FitOf(control);
-    if (fit.text.isEmpty()) continue;
-    EXPECT_TRUE(fit.bFits) << fit.text.toStdString() << " is cut off";
-    ++nTexts;
-  }
-  EXPECT_EQ(nTexts, 3) << "name and version, copyright, OK";
+TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
+{
+    const platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create());
+    test::KeepPicture(platform::RenderWindow(&about), std::string("about-") + GetParam().name);
+    int nTexts = 0;
+    for (QWidget* control : about.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(about.m_hWnd->rect().contains(control->geometry()));
+        const test::TextFit fit = test::FitOf(control);
+        if (fit.text.isEmpty())
+            continue;
+        EXPECT_TRUE(fit.bFits) << fit.text.toStdString() << " is cut off";
+        ++nTexts;
+    }
+    EXPECT_EQ(nTexts, 3) << "name and version, copyright, OK";
 }
 
 INSTANTIATE_TEST_SUITE_P(LogicalResolutions, ViewerHighDpiTest,
-                         ::testing::Values(ResolutionRow{"96dpi", 96}, ResolutionRow{"120dpi", 120},
-                                           ResolutionRow{"144dpi", 144}),
-                         test::RowName{});
+    ::testing::Values(ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 }),
+    test::RowName {});
 
-}  // namespace
+} // namespace

@@ -13,138 +13,148 @@ using Kind = platform::DrawRecord::Kind;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-class WindowStartUpTest : public test::ViewerTest {};
+class WindowStartUpTest : public test::ViewerTest { };
 
-TEST_F(WindowStartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels) {
-  WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
-  Open(3, 1);
+TEST_F(WindowStartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels)
+{
+    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    Open(3, 1);
 
-  EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
-  EXPECT_EQ(SelectorCount(), 365);
-  EXPECT_EQ(Label(0), "January 01");
-  EXPECT_EQ(Label(31), "February 01") << "labels stay in day order despite the sort style";
-  EXPECT_EQ(Selection(), 59);
-  EXPECT_EQ(Label(Selection()), "March 01");
-  EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
-  EXPECT_FALSE(Dlg().m_hWnd->windowIcon().isNull()) << "icon 128 on the caption and the task bar";
+    EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
+    EXPECT_EQ(SelectorCount(), 365);
+    EXPECT_EQ(Label(0), "January 01");
+    EXPECT_EQ(Label(31), "February 01") << "labels stay in day order despite the sort style";
+    EXPECT_EQ(Selection(), 59);
+    EXPECT_EQ(Label(Selection()), "March 01");
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+    EXPECT_FALSE(Dlg().m_hWnd->windowIcon().isNull()) << "icon 128 on the caption and the task bar";
 
-  Render();
-  const auto scripture = Drawn(IDC_SCRIPTURE, Kind::Text);
-  ASSERT_EQ(scripture.size(), 1u);
-  EXPECT_EQ(scripture[0].text.toStdString(), ScriptureOf(60));
-  EXPECT_TRUE(scripture[0].bBold);
-  CRect rcScripture;
-  Item(IDC_SCRIPTURE)->GetClientRect(rcScripture);
-  const int nLeftGap = scripture[0].rect.left;
-  const int nRightGap = rcScripture.right - scripture[0].rect.right;
-  EXPECT_LE(std::abs(nLeftGap - nRightGap), 1) << "centred";
+    Render();
+    const auto scripture = Drawn(IDC_SCRIPTURE, Kind::Text);
+    ASSERT_EQ(scripture.size(), 1u);
+    EXPECT_EQ(scripture[0].text.toStdString(), ScriptureOf(60));
+    EXPECT_TRUE(scripture[0].bBold);
+    CRect rcScripture;
+    Item(IDC_SCRIPTURE)->GetClientRect(rcScripture);
+    const int nLeftGap = scripture[0].rect.left;
+    const int nRightGap = rcScripture.right - scripture[0].rect.right;
+    EXPECT_LE(std::abs(nLeftGap - nRightGap), 1) << "centred";
 
-  const auto comment = Drawn(IDC_COMMENT, Kind::Text);
-  ASSERT_EQ(comment.size(), 1u);
-  EXPECT_EQ(comment[0].text.toStdString(), CommentOf(60));
-  EXPECT_FALSE(comment[0].bBold);
-  EXPECT_EQ(comment[0].rect.left, 5) << "left-aligned, five border widths in";
-  EXPECT_EQ(comment[0].rect.top, 3);
+    const auto comment = Drawn(IDC_COMMENT, Kind::Text);
+    ASSERT_EQ(comment.size(), 1u);
+    EXPECT_EQ(comment[0].text.toStdString(), CommentOf(60));
+    EXPECT_FALSE(comment[0].bBold);
+    EXPECT_EQ(comment[0].rect.left, 5) << "left-aligned, five border widths in";
+    EXPECT_EQ(comment[0].rect.top, 3);
 
-  for (int nPanel : {IDC_SCRIPTURE, IDC_COMMENT}) {
-    CRect rcClient;
-    Item(nPanel)->GetClientRect(rcClient);
-    const auto fills = Drawn(nPanel, Kind::FillRect);
-    ASSERT_EQ(fills.size(), 1u) << nPanel;
-    EXPECT_EQ(fills[0].rect, rcClient) << "the whole panel, not only the text rectangle";
-    EXPECT_EQ(fills[0].color, kWhite);
-    for (const auto& line : Drawn(nPanel, Kind::Text)) {
-      EXPECT_EQ(line.color, RGB(0, 0, 0));
-      EXPECT_EQ(line.bkColor, kWhite);
+    for (int nPanel : { IDC_SCRIPTURE, IDC_COMMENT }) {
+        CRect rcClient;
+        Item(nPanel)->GetClientRect(rcClient);
+        const auto fills = Drawn(nPanel, Kind::FillRect);
+        ASSERT_EQ(fills.size(), 1u) << nPanel;
+        EXPECT_EQ(fills[0].rect, rcClient) << "the whole panel, not only the text rectangle";
+        EXPECT_EQ(fills[0].color, kWhite);
+        for (const auto& line : Drawn(nPanel, Kind::Text)) {
+            EXPECT_EQ(line.color, RGB(0, 0, 0));
+            EXPECT_EQ(line.bkColor, kWhite);
+        }
     }
-  }
 }
 
-TEST_F(WindowStartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalics) {
-  WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
-  Open(3, 1);
-  Render();
-  const auto runs = Drawn(IDC_CREDIT, Kind::Text);
-  ASSERT_EQ(runs.size(), 3u);
-  EXPECT_EQ(runs[0].text.toStdString(), CCreditStrip::kFrom);
-  EXPECT_EQ(runs[1].text.toStdString(), CCreditStrip::kTitle);
-  EXPECT_EQ(runs[2].text.toStdString(), CCreditStrip::kPublisher);
-  EXPECT_EQ(runs[0].rect.left, 0);
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    EXPECT_EQ(runs[i].rect.top, 0) << i;
-    EXPECT_EQ(runs[i].bItalic, i == 1) << i;
-    EXPECT_FALSE(runs[i].bBold) << i;
-    if (i > 0) {
-      EXPECT_EQ(runs[i].rect.left, runs[i - 1].rect.right) << "each run starts where the last ended";
+TEST_F(WindowStartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalics)
+{
+    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    Open(3, 1);
+    Render();
+    const auto runs = Drawn(IDC_CREDIT, Kind::Text);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text.toStdString(), CCreditStrip::kFrom);
+    EXPECT_EQ(runs[1].text.toStdString(), CCreditStrip::kTitle);
+    EXPECT_EQ(runs[2].text.toStdString(), CCreditStrip::kPublisher);
+    EXPECT_EQ(runs[0].rect.left, 0);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].rect.top, 0) << i;
+        EXPECT_EQ(runs[i].bItalic, i == 1) << i;
+        EXPECT_FALSE(runs[i].bBold) << i;
+        if (i > 0) {
+            EXPECT_EQ(runs[i].rect.left, runs[i - 1].rect.right) << "each run starts where the last ended";
+        }
     }
-  }
-  CRect rcStrip;
-  Item(IDC_CREDIT)->GetClientRect(rcStrip);
-  EXPECT_LE(runs[2].rect.right, rcStrip.right) << "the line fits the strip";
-  EXPECT_GE(rcStrip.Height(), runs[0].rect.Height()) << "descenders are not cut off";
+    CRect rcStrip;
+    Item(IDC_CREDIT)->GetClientRect(rcStrip);
+    EXPECT_LE(runs[2].rect.right, rcStrip.right) << "the line fits the strip";
+    EXPECT_GE(rcStrip.Height(), runs[0].rect.Height()) << "descenders are not cut off";
 }
 
-TEST_F(WindowStartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExit) {
-  Open(3, 1);
+TEST_F(WindowStartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExit)
+{
+    Open(3, 1);
 
-  EXPECT_EQ(Caption(), "Quorvel");
-  EXPECT_EQ(SelectorCount(), 0);
-  EXPECT_EQ(Selection(), CB_ERR);
-  EXPECT_EQ(FocusedId(), IDOK);
+    EXPECT_EQ(Caption(), "Quorvel");
+    EXPECT_EQ(SelectorCount(), 0);
+    EXPECT_EQ(Selection(), CB_ERR);
+    EXPECT_EQ(FocusedId(), IDOK);
 
-  Render();
-  EXPECT_TRUE(Drawn(IDC_SCRIPTURE, Kind::Text).empty()) << "the scripture panel is plain white";
-  ASSERT_EQ(Drawn(IDC_SCRIPTURE, Kind::FillRect).size(), 1u);
-  const auto lines = Drawn(IDC_COMMENT, Kind::Text);
-  ASSERT_GT(lines.size(), 6u) << "wrapped at word gaps";
-  EXPECT_EQ(lines[0].text.toStdString().rfind("Unable to read text file.", 0), 0u);
-  for (const auto& line : lines) EXPECT_EQ(line.rect.left, 5);
-  // The words come through whole and in order; each pair of line feeds
-  // before a paragraph leaves one empty line.
-  std::string strWords;
-  int nEmptyLines = 0;
-  for (const auto& line : lines) {
-    const std::string strLine = line.text.toStdString();
-    if (strLine.empty()) ++nEmptyLines;
-    strWords += strLine + ' ';
-  }
-  EXPECT_EQ(nEmptyLines, 3);
-  std::string strExpected = LoadErrorText();
-  for (char& c : strExpected) {
-    if (c == '\n') c = ' ';
-  }
-  auto squeeze = [](std::string s) {
-    std::string out;
-    for (char c : s) {
-      if (c != ' ') out += c;
+    Render();
+    EXPECT_TRUE(Drawn(IDC_SCRIPTURE, Kind::Text).empty()) << "the scripture panel is plain white";
+    ASSERT_EQ(Drawn(IDC_SCRIPTURE, Kind::FillRect).size(), 1u);
+    const auto lines = Drawn(IDC_COMMENT, Kind::Text);
+    ASSERT_GT(lines.size(), 6u) << "wrapped at word gaps";
+    EXPECT_EQ(lines[0].text.toStdString().rfind("Unable to read text file.", 0), 0u);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.rect.left, 5);
+    // The words come through whole and in order; each pair of line feeds
+    // before a paragraph leaves one empty line.
+    std::string strWords;
+    int nEmptyLines = 0;
+    for (const auto& line : lines) {
+        const std::string strLine = line.text.toStdString();
+        if (strLine.empty())
+            ++nEmptyLines;
+        strWords += strLine + ' ';
     }
-    return out;
-  };
-  EXPECT_EQ(squeeze(strWords), squeeze(strExpected));
+    EXPECT_EQ(nEmptyLines, 3);
+    std::string strExpected = LoadErrorText();
+    for (char& c : strExpected) {
+        if (c == '\n')
+            c = ' ';
+    }
+    auto squeeze = [](std::string s) {
+        std::string out;
+        for (char c : s) {
+            if (c != ' ')
+                out += c;
+        }
+        return out;
+    };
+    EXPECT_EQ(squeeze(strWords), squeeze(strExpected));
 }
 
 // After a failed start each button only moves the focus to the empty list.
 struct ButtonRow {
-  const char* pszName;
-  int nID;
+    const char* pszName;
+    int nID;
 };
 
-class FailedStartButtonTest : public test::ViewerTest, public ::testing::WithParamInterface<ButtonRow> {};
+class FailedStartButtonTest
+    : public test::ViewerTest
+    , public ::testing::WithParamInterface<ButtonRow> { };
 
-TEST_P(FailedStartButtonTest, ButtonOnlyMovesTheFocus) {
-  Open(3, 1);
-  Click(GetParam().nID);
-  EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
-  EXPECT_EQ(Caption(), "Quorvel");
-  EXPECT_EQ(SelectorCount(), 0);
-  EXPECT_EQ(Dlg().GetViewer().m_strComment, LoadErrorText());
-  EXPECT_TRUE(Dlg().GetViewer().m_strScripture.empty());
-  EXPECT_EQ(Dlg().GetEndCode(), -1) << "the dialog stays open";
+TEST_P(FailedStartButtonTest, ButtonOnlyMovesTheFocus)
+{
+    Open(3, 1);
+    Click(GetParam().nID);
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+    EXPECT_EQ(Caption(), "Quorvel");
+    EXPECT_EQ(SelectorCount(), 0);
+    EXPECT_EQ(Dlg().GetViewer().m_strComment, LoadErrorText());
+    EXPECT_TRUE(Dlg().GetViewer().m_strScripture.empty());
+    EXPECT_EQ(Dlg().GetEndCode(), -1) << "the dialog stays open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, FailedStartButtonTest,
-                         ::testing::Values(ButtonRow{"today", IDC_TODAY}, ButtonRow{"next_day", IDC_NEXT_DAY},
-                                           ButtonRow{"previous_day", IDC_PREVIOUS_DAY}),
-                         CaseName());
+    ::testing::Values(ButtonRow { "today", IDC_TODAY }, ButtonRow { "next_day", IDC_NEXT_DAY },
+        ButtonRow { "previous_day", IDC_PREVIOUS_DAY }),
+    CaseName());
 
-}  // namespace
+} // namespace

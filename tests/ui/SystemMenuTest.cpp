@@ -8,91 +8,97 @@
 namespace {
 
 class SystemMenuTest : public test::ViewerTest {
- protected:
-  void SetUp() override {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
-    Open(3, 1);
-    m_app.m_pMainWnd = &Dlg();
-  }
-  void TearDown() override { m_app.m_pMainWnd = nullptr; }
+protected:
+    void SetUp() override
+    {
+        WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+        Open(3, 1);
+        m_app.m_pMainWnd = &Dlg();
+    }
+    void TearDown() override { m_app.m_pMainWnd = nullptr; }
 
-  CViewerApp m_app;
+    CViewerApp m_app;
 };
 
-TEST_F(SystemMenuTest, MenuEndsWithASeparatorAndTheAboutItem) {
-  CMenu* pMenu = Dlg().GetSystemMenu(FALSE);
-  ASSERT_NE(pMenu, nullptr);
-  const int nCount = pMenu->GetMenuItemCount();
-  ASSERT_GE(nCount, 4) << "the standard items come first";
-  EXPECT_EQ(pMenu->GetMenuItemID(nCount - 2), 0u);
-  EXPECT_EQ(pMenu->GetMenuItemID(nCount - 1), IDM_ABOUTBOX);
-  EXPECT_EQ(pMenu->GetMenuString(nCount - 1), "&About Quorvel...");
+TEST_F(SystemMenuTest, MenuEndsWithASeparatorAndTheAboutItem)
+{
+    CMenu* pMenu = Dlg().GetSystemMenu(FALSE);
+    ASSERT_NE(pMenu, nullptr);
+    const int nCount = pMenu->GetMenuItemCount();
+    ASSERT_GE(nCount, 4) << "the standard items come first";
+    EXPECT_EQ(pMenu->GetMenuItemID(nCount - 2), 0u);
+    EXPECT_EQ(pMenu->GetMenuItemID(nCount - 1), IDM_ABOUTBOX);
+    EXPECT_EQ(pMenu->GetMenuString(nCount - 1), "&About Quorvel...");
 }
 
 struct SysCommandRow {
-  const char* pszName;
-  UINT nID;
-  bool bOpensAbout;
+    const char* pszName;
+    UINT nID;
+    bool bOpensAbout;
 };
 
-class AboutCommandTest : public SystemMenuTest, public ::testing::WithParamInterface<SysCommandRow> {};
+class AboutCommandTest
+    : public SystemMenuTest
+    , public ::testing::WithParamInterface<SysCommandRow> { };
 
-TEST_P(AboutCommandTest, AboutBoxOpensForItsCommandWhateverTheLowBits) {
-  int nShown = 0;
-  bool bMainDisabled = false;
-  std::string strCaption;
-  UINT nTemplate = 0;
-  {
-    platform::ScopedDialogHook hook([&](CDialog& shown) {
-      ++nShown;
-      nTemplate = shown.GetTemplateID();
-      strCaption = shown.GetWindowText();
-      bMainDisabled = !Dlg().IsWindowEnabled();
-      shown.EndDialog(IDOK);
-    });
-    Dlg().SendMessage(WM_SYSCOMMAND, GetParam().nID, 0);
-  }
-  EXPECT_EQ(nShown, GetParam().bOpensAbout ? 1 : 0);
-  if (GetParam().bOpensAbout) {
-    EXPECT_EQ(nTemplate, IDD_ABOUTBOX);
-    EXPECT_EQ(strCaption, "About Quorvel");
-    EXPECT_TRUE(bMainDisabled) << "the main dialog takes no input meanwhile";
-  }
-  EXPECT_TRUE(Dlg().IsWindowEnabled());
-  EXPECT_EQ(Dlg().GetEndCode(), -1);
-  EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01") << "the same day as before";
+TEST_P(AboutCommandTest, AboutBoxOpensForItsCommandWhateverTheLowBits)
+{
+    int nShown = 0;
+    bool bMainDisabled = false;
+    std::string strCaption;
+    UINT nTemplate = 0;
+    {
+        platform::ScopedDialogHook hook([&](CDialog& shown) {
+            ++nShown;
+            nTemplate = shown.GetTemplateID();
+            strCaption = shown.GetWindowText();
+            bMainDisabled = !Dlg().IsWindowEnabled();
+            shown.EndDialog(IDOK);
+        });
+        Dlg().SendMessage(WM_SYSCOMMAND, GetParam().nID, 0);
+    }
+    EXPECT_EQ(nShown, GetParam().bOpensAbout ? 1 : 0);
+    if (GetParam().bOpensAbout) {
+        EXPECT_EQ(nTemplate, IDD_ABOUTBOX);
+        EXPECT_EQ(strCaption, "About Quorvel");
+        EXPECT_TRUE(bMainDisabled) << "the main dialog takes no input meanwhile";
+    }
+    EXPECT_TRUE(Dlg().IsWindowEnabled());
+    EXPECT_EQ(Dlg().GetEndCode(), -1);
+    EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01") << "the same day as before";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, AboutCommandTest,
-                         ::testing::Values(SysCommandRow{"about_item", 0x0010, true},
-                                           SysCommandRow{"low_bits_set", 0x0013, true},
-                                           SysCommandRow{"all_low_bits_set", 0x001F, true},
-                                           SysCommandRow{"next_command_up", 0x0020, false},
-                                           SysCommandRow{"move", SC_MOVE, false}),
-                         CaseName());
+    ::testing::Values(SysCommandRow { "about_item", 0x0010, true }, SysCommandRow { "low_bits_set", 0x0013, true },
+        SysCommandRow { "all_low_bits_set", 0x001F, true }, SysCommandRow { "next_command_up", 0x0020, false },
+        SysCommandRow { "move", SC_MOVE, false }),
+    CaseName());
 
-TEST_F(SystemMenuTest, CloseCommandEndsTheDialog) {
-  Dlg().SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_EQ(Dlg().GetEndCode(), IDCANCEL);
+TEST_F(SystemMenuTest, CloseCommandEndsTheDialog)
+{
+    Dlg().SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(Dlg().GetEndCode(), IDCANCEL);
 }
 
-TEST_F(SystemMenuTest, AboutBoxEndsWithEscapeAndOk) {
-  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-    INT_PTR nEnd = 0;
-    std::string strVersion;
-    platform::ScopedDialogHook hook([&](CDialog& shown) {
-      QTest::keyClick(shown.m_hWnd, key);
-      nEnd = shown.GetEndCode();
-    });
-    Dlg().SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-    EXPECT_EQ(nEnd, key == Qt::Key_Escape ? IDCANCEL : IDOK);
-  }
+TEST_F(SystemMenuTest, AboutBoxEndsWithEscapeAndOk)
+{
+    for (Qt::Key key : { Qt::Key_Escape, Qt::Key_Return }) {
+        INT_PTR nEnd = 0;
+        std::string strVersion;
+        platform::ScopedDialogHook hook([&](CDialog& shown) {
+            QTest::keyClick(shown.m_hWnd, key);
+            nEnd = shown.GetEndCode();
+        });
+        Dlg().SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        EXPECT_EQ(nEnd, key == Qt::Key_Escape ? IDCANCEL : IDOK);
+    }
 }
 
-TEST_F(SystemMenuTest, HelpKeyReachesTheStandardHelpHandler) {
-  Key(IDC_DATE_SELECTOR, Qt::Key_F1);
-  EXPECT_EQ(m_app.GetHelpRequestCount(), 1);
-  EXPECT_EQ(Dlg().GetEndCode(), -1);
+TEST_F(SystemMenuTest, HelpKeyReachesTheStandardHelpHandler)
+{
+    Key(IDC_DATE_SELECTOR, Qt::Key_F1);
+    EXPECT_EQ(m_app.GetHelpRequestCount(), 1);
+    EXPECT_EQ(Dlg().GetEndCode(), -1);
 }
 
-}  // namespace
+} // namespace

@@ -28,73 +28,82 @@ inline constexpr int kYear = 2026;
 inline const char* const kTextFile = "26.txt";
 
 class ViewerTest : public ::testing::Test {
- protected:
-  // Shows the dialog as the program does, started at noon of that day.
-  void Open(int nMonth, int nDay) {
-    const std::time_t nNow = LocalNoon(kYear, nMonth, nDay);
-    m_pDlg = std::make_unique<CViewerDlg>(nullptr, [nNow] { return nNow; });
-    ASSERT_TRUE(m_pDlg->Create());
-    m_pDlg->m_hWnd->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg->m_hWnd));
-  }
-
-  void WriteYear(const std::string& strText) { WriteFile(kTextFile, strText); }
-
-  CViewerDlg& Dlg() { return *m_pDlg; }
-  CWnd* Item(int nID) { return m_pDlg->GetDlgItem(nID); }
-  std::string Caption() { return m_pDlg->GetWindowText(); }
-
-  int SelectorCount() { return static_cast<int>(Item(IDC_DATE_SELECTOR)->SendMessage(CB_GETCOUNT)); }
-  int Selection() { return static_cast<int>(Item(IDC_DATE_SELECTOR)->SendMessage(CB_GETCURSEL)); }
-  std::string Label(int nPosition) {
-    CWnd* pSelector = Item(IDC_DATE_SELECTOR);
-    const LRESULT nLength = pSelector->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nPosition));
-    if (nLength == CB_ERR) return "<none>";
-    std::string strLabel(static_cast<std::size_t>(nLength) + 1, '\0');
-    pSelector->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nPosition), reinterpret_cast<LPARAM>(strLabel.data()));
-    strLabel.resize(static_cast<std::size_t>(nLength));
-    return strLabel;
-  }
-
-  // The control that holds (or would hold, were the window active) the focus.
-  int FocusedId() {
-    QWidget* pFocus = m_pDlg->m_hWnd->focusWidget();
-    CWnd* pWnd = pFocus != nullptr ? CWnd::FromHandle(pFocus) : nullptr;
-    return pWnd != nullptr ? pWnd->GetDlgCtrlID() : 0;
-  }
-
-  void Click(int nID) { QTest::mouseClick(Item(nID)->m_hWnd, Qt::LeftButton); }
-  void Key(int nID, Qt::Key key) { QTest::keyClick(Item(nID)->m_hWnd, key); }
-
-  // Paints the whole dialog and keeps what each control drew.
-  void Render() {
-    m_records.clear();
-    platform::CDrawRecorder recorder;
-    m_image = platform::RenderWindow(m_pDlg.get());
-    m_records = recorder.Records();
-  }
-  std::vector<platform::DrawRecord> Drawn(int nWindowID, platform::DrawRecord::Kind kind) const {
-    std::vector<platform::DrawRecord> result;
-    for (const auto& record : m_records) {
-      if (record.nWindowID == nWindowID && record.kind == kind) result.push_back(record);
+protected:
+    // Shows the dialog as the program does, started at noon of that day.
+    void Open(int nMonth, int nDay)
+    {
+        const std::time_t nNow = LocalNoon(kYear, nMonth, nDay);
+        m_pDlg = std::make_unique<CViewerDlg>(nullptr, [nNow] { return nNow; });
+        ASSERT_TRUE(m_pDlg->Create());
+        m_pDlg->m_hWnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg->m_hWnd));
     }
-    return result;
-  }
-  // The text lines a panel drew, joined with line feeds.
-  std::string DrawnText(int nWindowID) const {
-    std::string strText;
-    for (const auto& line : Drawn(nWindowID, platform::DrawRecord::Kind::Text)) {
-      if (!strText.empty()) strText += '\n';
-      strText += line.text.toStdString();
-    }
-    return strText;
-  }
 
-  ScopedTimeZone m_zone{"UTC"};
-  TempFolder m_folder;
-  std::unique_ptr<CViewerDlg> m_pDlg;
-  std::vector<platform::DrawRecord> m_records;
-  QImage m_image;
+    void WriteYear(const std::string& strText) { WriteFile(kTextFile, strText); }
+
+    CViewerDlg& Dlg() { return *m_pDlg; }
+    CWnd* Item(int nID) { return m_pDlg->GetDlgItem(nID); }
+    std::string Caption() { return m_pDlg->GetWindowText(); }
+
+    int SelectorCount() { return static_cast<int>(Item(IDC_DATE_SELECTOR)->SendMessage(CB_GETCOUNT)); }
+    int Selection() { return static_cast<int>(Item(IDC_DATE_SELECTOR)->SendMessage(CB_GETCURSEL)); }
+    std::string Label(int nPosition)
+    {
+        CWnd* pSelector = Item(IDC_DATE_SELECTOR);
+        const LRESULT nLength = pSelector->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nPosition));
+        if (nLength == CB_ERR)
+            return "<none>";
+        std::string strLabel(static_cast<std::size_t>(nLength) + 1, '\0');
+        pSelector->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nPosition), reinterpret_cast<LPARAM>(strLabel.data()));
+        strLabel.resize(static_cast<std::size_t>(nLength));
+        return strLabel;
+    }
+
+    // The control that holds (or would hold, were the window active) the focus.
+    int FocusedId()
+    {
+        QWidget* pFocus = m_pDlg->m_hWnd->focusWidget();
+        CWnd* pWnd = pFocus != nullptr ? CWnd::FromHandle(pFocus) : nullptr;
+        return pWnd != nullptr ? pWnd->GetDlgCtrlID() : 0;
+    }
+
+    void Click(int nID) { QTest::mouseClick(Item(nID)->m_hWnd, Qt::LeftButton); }
+    void Key(int nID, Qt::Key key) { QTest::keyClick(Item(nID)->m_hWnd, key); }
+
+    // Paints the whole dialog and keeps what each control drew.
+    void Render()
+    {
+        m_records.clear();
+        platform::CDrawRecorder recorder;
+        m_image = platform::RenderWindow(m_pDlg.get());
+        m_records = recorder.Records();
+    }
+    std::vector<platform::DrawRecord> Drawn(int nWindowID, platform::DrawRecord::Kind kind) const
+    {
+        std::vector<platform::DrawRecord> result;
+        for (const auto& record : m_records) {
+            if (record.nWindowID == nWindowID && record.kind == kind)
+                result.push_back(record);
+        }
+        return result;
+    }
+    // The text lines a panel drew, joined with line feeds.
+    std::string DrawnText(int nWindowID) const
+    {
+        std::string strText;
+        for (const auto& line : Drawn(nWindowID, platform::DrawRecord::Kind::Text)) {
+            if (!strText.empty())
+                strText += '\n';
+            strText += line.text.toStdString();
+        }
+        return strText;
+    }
+
+    ScopedTimeZone m_zone { "UTC" };
+    TempFolder m_folder;
+    std::unique_ptr<CViewerDlg> m_pDlg;
+    std::vector<platform::DrawRecord> m_records;
+    QImage m_image;
 };
 
-}  // namespace test
+} // namespace test

@@ -13,8 +13,7 @@ namespace {
 constexpr std::size_t kMinCommentSpan = 20;
 constexpr std::size_t kMinCommentBytes = 20;
 
-template<typename T>
-std::optional<T> ParseNumber(std::string_view text, T low, T high)
+template<typename T> std::optional<T> ParseNumber(std::string_view text, T low, T high)
 {
     T value {};
     auto const* end = text.data() + text.size();

@@ -10,8 +10,18 @@
 namespace {
 
 constexpr std::array<std::string_view, 12> kMonthNames {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
+    "January",
+    "February",
+    "March",
+    "April",
+    "May",
+    "June",
+    "July",
+    "August",
+    "September",
+    "October",
+    "November",
+    "December",
 };
 constexpr std::size_t kShortMonthLength = 3;
 
@@ -77,8 +87,8 @@ std::string DemoEntries(DemoOptions const& options)
             PlaceholderText words(EntrySeed(options.year, dayOfYear));
             std::string const reference = words.Reference();
             std::size_t const withReference = reference.size() + 1;
-            std::string scripture = words.Paragraph(options.scriptureMin - withReference,
-                options.scriptureMax - withReference);
+            std::string scripture
+                = words.Paragraph(options.scriptureMin - withReference, options.scriptureMax - withReference);
             scripture += ' ';
             scripture += reference;
             std::string const comment = words.Paragraph(options.commentMin, options.commentMax);

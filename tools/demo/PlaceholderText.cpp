@@ -52,7 +52,14 @@ constexpr std::array<std::string_view, PlaceholderText::kSentenceCount> kSentenc
 };
 
 constexpr std::array<std::string_view, 8> kBooks {
-    "Placeholder", "Lamplight", "Dayspring", "Stillwater", "Hearthstone", "Meadowsong", "Waysides", "Lanterns",
+    "Placeholder",
+    "Lamplight",
+    "Dayspring",
+    "Stillwater",
+    "Hearthstone",
+    "Meadowsong",
+    "Waysides",
+    "Lanterns",
 };
 constexpr std::size_t kChapters = 30;
 constexpr std::size_t kVerses = 40;
@@ -60,7 +67,18 @@ constexpr std::size_t kVerses = 40;
 // Single words for the last few bytes of a paragraph: short, and without
 // anything that could read as a date label.
 constexpr std::array<std::string_view, 12> kWords {
-    "light", "peace", "morning", "calm", "patience", "grace", "rest", "hope", "kindness", "quiet", "dawn", "joy",
+    "light",
+    "peace",
+    "morning",
+    "calm",
+    "patience",
+    "grace",
+    "rest",
+    "hope",
+    "kindness",
+    "quiet",
+    "dawn",
+    "joy",
 };
 constexpr std::size_t kLongestWord = 8;
 // A blank, the longest word and the full stop always fit above min.

@@ -27,6 +27,7 @@ struct RgbaImage {
 private:
     std::size_t Offset(int x, int y) const
     {
-        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * kChannels;
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x))
+            * kChannels;
     }
 };

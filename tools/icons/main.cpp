@@ -71,8 +71,8 @@ int main(int argc, char** argv)
     for (std::size_t i = 1; i < args.size(); i += 2) {
         int size = 0;
         if (!ParseSize(args[i], size)) {
-            std::cerr << "quorvel-icon-png: size \"" << args[i] << "\" is not a whole number from 1 to "
-                      << kMaxIconSize << "\n";
+            std::cerr << "quorvel-icon-png: size \"" << args[i] << "\" is not a whole number from 1 to " << kMaxIconSize
+                      << "\n";
             return kUsageError;
         }
         sizes.push_back(size);

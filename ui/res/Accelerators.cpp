@@ -13,25 +13,23 @@ namespace {
 constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
 
 constexpr ACCEL kMainKeys[] = {
-    {kCtrl, 'C', ID_EDIT_COPY},
-    {kCtrl, VK_INSERT, ID_EDIT_COPY},
-    {kCtrl, VK_OEM_PLUS, ID_VIEW_TEXT_LARGER},
-    {kCtrl | FSHIFT, VK_OEM_PLUS, ID_VIEW_TEXT_LARGER},  // "+" above "=" on many layouts
-    {kCtrl, VK_ADD, ID_VIEW_TEXT_LARGER},
-    {kCtrl, VK_OEM_MINUS, ID_VIEW_TEXT_SMALLER},
-    {kCtrl, VK_SUBTRACT, ID_VIEW_TEXT_SMALLER},
-    {kCtrl, '0', ID_VIEW_TEXT_NORMAL},
-    {kCtrl, VK_NUMPAD0, ID_VIEW_TEXT_NORMAL},
-    {kCtrl, VK_UP, ID_COMMENT_LINE_UP},
-    {kCtrl, VK_DOWN, ID_COMMENT_LINE_DOWN},
-    {kCtrl, VK_PRIOR, ID_COMMENT_PAGE_UP},
-    {kCtrl, VK_NEXT, ID_COMMENT_PAGE_DOWN},
-    {kCtrl, VK_HOME, ID_COMMENT_TOP},
-    {kCtrl, VK_END, ID_COMMENT_END},
+    { kCtrl, 'C', ID_EDIT_COPY },
+    { kCtrl, VK_INSERT, ID_EDIT_COPY },
+    { kCtrl, VK_OEM_PLUS, ID_VIEW_TEXT_LARGER },
+    { kCtrl | FSHIFT, VK_OEM_PLUS, ID_VIEW_TEXT_LARGER }, // "+" above "=" on many layouts
+    { kCtrl, VK_ADD, ID_VIEW_TEXT_LARGER },
+    { kCtrl, VK_OEM_MINUS, ID_VIEW_TEXT_SMALLER },
+    { kCtrl, VK_SUBTRACT, ID_VIEW_TEXT_SMALLER },
+    { kCtrl, '0', ID_VIEW_TEXT_NORMAL },
+    { kCtrl, VK_NUMPAD0, ID_VIEW_TEXT_NORMAL },
+    { kCtrl, VK_UP, ID_COMMENT_LINE_UP },
+    { kCtrl, VK_DOWN, ID_COMMENT_LINE_DOWN },
+    { kCtrl, VK_PRIOR, ID_COMMENT_PAGE_UP },
+    { kCtrl, VK_NEXT, ID_COMMENT_PAGE_DOWN },
+    { kCtrl, VK_HOME, ID_COMMENT_TOP },
+    { kCtrl, VK_END, ID_COMMENT_END },
 };
 
-const platform::ResourceRegistration kRegisterAccelerators([] {
-  RegisterAccelerators(IDR_ACCELERATORS, kMainKeys);
-});
+const platform::ResourceRegistration kRegisterAccelerators([] { RegisterAccelerators(IDR_ACCELERATORS, kMainKeys); });
 
-}  // namespace
+} // namespace

@@ -9,6 +9,8 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
+// The templates read as tables, one control to a line.
+// clang-format off
 constexpr DialogItemTemplate kAboutItems[] = {
     {.nID = -1, .kind = ControlClass::Static, .pszText = "", .x = 11, .y = 17, .cx = 20, .cy = 20,
      .dwStyle = kChild | SS_ICON, .nIconID = IDR_MAINFRAME},
@@ -69,9 +71,11 @@ constexpr DialogTemplate kViewerTemplate{
     .items = kViewerItems,
 };
 
+// clang-format on
+
 const platform::ResourceRegistration kRegisterDialogs([] {
-  RegisterDialogTemplate(IDD_ABOUTBOX, kAboutTemplate);
-  RegisterDialogTemplate(IDD_QUORVEL_DIALOG, kViewerTemplate);
+    RegisterDialogTemplate(IDD_ABOUTBOX, kAboutTemplate);
+    RegisterDialogTemplate(IDD_QUORVEL_DIALOG, kViewerTemplate);
 });
 
-}  // namespace
+} // namespace

@@ -9,4 +9,4 @@ namespace {
 
 const platform::ResourceRegistration kRegisterIcon([] { RegisterIcon(IDR_MAINFRAME, quorvel_icon_xpm); });
 
-}  // namespace
+} // namespace
