@@ -6,17 +6,11 @@
 
 // The pieces of a demo yearly text: one entry a day from January 1, each a
 // date line, the scripture and the comment, with a blank line after each.
-
-bool IsLeapYear(int year);
-int DaysInYear(int year);
-int DaysInMonth(int month, int year);
+// Months, leap years and date labels are the viewer's own.
 
 // The viewer's name for a year's file: "00" for 2000, "26" for 2026, and
 // from 2100 on the year less 2000 ("100").
 std::string YearStem(int year);
-
-// "January 01", "January 1", "Jan 01" or "Jan 1" for styles 0 to 3.
-std::string DateLabel(int month, int day, int style);
 
 // The entries of options.days days (at most the whole year), without the
 // trailing filler. The same options always give the same bytes.
