@@ -11,6 +11,8 @@
 #include "core/Calendar.h"
 #include "core/CViewerHost.h"
 #include "core/DateLabel.h"
+#include "core/DaysOfYear.h"
+#include "core/LocalDate.h"
 #include "entry/EntryText.h"
 #include "textfile/DataFile.h"
 #include "textfile/DayScan.h"
@@ -33,9 +35,7 @@ namespace {
 constexpr int kYear = 2026;
 constexpr int kMonth = 7;
 constexpr int kDay = 2;
-constexpr int kNoon = 12;
 constexpr int kShownDay = 183;
-constexpr std::int32_t kMonthsInYear = 12;
 constexpr int kRepetitions = 5;
 constexpr std::int64_t kMegabyte = 1024 * 1024;
 constexpr std::int64_t kSmallText = kMegabyte / 2;
@@ -67,21 +67,10 @@ public:
     int m_nRefreshes = 0;
 };
 
-std::time_t StartDate()
-{
-    std::tm local {};
-    local.tm_year = kYear - 1900;
-    local.tm_mon = kMonth - 1;
-    local.tm_mday = kDay;
-    local.tm_hour = kNoon;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}
-
 // A viewer of the fixed start date, with its host.
 struct ViewerRun {
     StoringHost host;
-    CDayViewer viewer { host, [] { return StartDate(); } };
+    CDayViewer viewer { host, [] { return LocalNoon(kYear, kMonth, kDay); } };
 
     ViewerRun() { viewer.PrepareToday(); }
 
@@ -181,11 +170,8 @@ void ListYearLabels(benchmark::State& state)
     StoringHost host;
     for (auto _ : state) {
         host.ResetDayList();
-        int nPosition = 0;
-        for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
-            for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, kYear); ++nDay)
-                host.InsertDayLabel(nPosition++, FormatDateLabel(nMonth, nDay, kStyleFullPadded));
-        }
+        for (const YearDay day : DaysOfYear(kYear))
+            host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
     }
 }
 

@@ -1,30 +1,12 @@
 #include "core/CDayViewer.h"
 
-#include "core/Calendar.h"
 #include "core/CoreStrings.h"
 #include "core/CViewerHost.h"
-#include "core/DateLabel.h"
+#include "core/LocalDate.h"
+#include "core/WindowTitle.h"
+#include "core/YearFiles.h"
 
 #include <utility>
-
-namespace {
-
-constexpr int kBaseYear = 1900;
-constexpr int kYearsPerStem = 100;
-
-// Years since 1900, less 100 once from 2000 on: 00 for 2000, 100 for 2100.
-std::string YearStem(int nYearsSince1900)
-{
-    int nStem = nYearsSince1900;
-    if (nStem > kYearsPerStem - 1)
-        nStem -= kYearsPerStem;
-    std::string strStem = std::to_string(nStem);
-    if (strStem.size() < 2)
-        strStem.insert(strStem.begin(), '0');
-    return strStem;
-}
-
-}
 
 CDayViewer::CDayViewer(CViewerHost& host)
     : CDayViewer(host, [] { return std::time(nullptr); })
@@ -39,20 +21,17 @@ CDayViewer::CDayViewer(CViewerHost& host, Clock clock)
 
 void CDayViewer::PrepareToday()
 {
-    const std::time_t nNow = m_clock();
-    std::tm local {};
-    localtime_r(&nNow, &local);
+    const LocalDate today = LocalDateOf(m_clock());
 
     m_strComment = LoadErrorText();
 
-    m_nYear = local.tm_year + kBaseYear;
-    m_nMonth = local.tm_mon + 1;
-    m_nDay = local.tm_mday;
-    m_nYearDay = local.tm_yday;
+    m_nYear = today.nYear;
+    m_nMonth = today.nMonth;
+    m_nDay = today.nDay;
+    m_nYearDay = today.nYearDay;
 
-    const std::string strStem = YearStem(local.tm_year);
-    m_strIndexFile = strStem + ".qvi";
-    m_strTextFile = strStem + ".txt";
+    m_strIndexFile = IndexFileName(m_nYear);
+    m_strTextFile = TextFileName(m_nYear);
 }
 
 bool CDayViewer::Start()
@@ -102,9 +81,5 @@ void CDayViewer::ShowSelectedDay()
 
 void CDayViewer::SetTitle(std::int32_t nDayIndex)
 {
-    std::int32_t nMonth = 0;
-    std::int32_t nDay = 0;
-    MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, m_nYear);
-    const std::string strWeekday = CoreString(IDS_FIRST_WEEKDAY + WeekdayIndex(nMonth, nDay, m_nYear));
-    m_host.SetCaption("Quorvel for " + strWeekday + ", " + FormatDateLabel(nMonth, nDay, kStyleFullPadded));
+    m_host.SetCaption(FormatWindowTitle(m_nYear, nDayIndex));
 }

@@ -1,5 +1,7 @@
 #include "fuzz/FuzzWorkspace.h"
 
+#include "core/Calendar.h"
+#include "core/YearFiles.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <array>
@@ -30,15 +32,6 @@ void RemovePrivateFolder()
 // makes leap (2000, 2024), common (1999, 2001) and common by the century
 // rule (2100).
 constexpr std::array kYears { 2001, 2000, 2024, 1999, 2100 };
-
-std::string YearStem(int nYear)
-{
-    int nStem = nYear - 1900;
-    if (nStem > 99)
-        nStem -= 100;
-    std::string strStem = std::to_string(nStem);
-    return strStem.size() < 2 ? "0" + strStem : strStem;
-}
 
 }
 
@@ -87,16 +80,14 @@ FuzzDate ConsumeFuzzDate(FuzzedDataProvider& input)
     const unsigned nYearDay = input.ConsumeIntegral<std::uint16_t>();
     FuzzDate date;
     date.nYear = kYears[nYearPick % kYears.size()];
-    const bool bLeap = (date.nYear % 4 == 0 && date.nYear % 100 != 0) || date.nYear % 400 == 0;
-    date.nDaysInYear = bLeap ? 366 : 365;
+    date.nDaysInYear = DaysInYear(date.nYear);
     std::tm local {};
     local.tm_year = date.nYear - 1900;
     local.tm_mon = 0;
     local.tm_mday = 1 + static_cast<int>(nYearDay % static_cast<unsigned>(date.nDaysInYear));
     local.tm_hour = 12;
     date.nTime = timegm(&local);
-    const std::string strStem = YearStem(date.nYear);
-    date.strTextFile = strStem + ".txt";
-    date.strIndexFile = strStem + ".qvi";
+    date.strTextFile = TextFileName(date.nYear);
+    date.strIndexFile = IndexFileName(date.nYear);
     return date;
 }

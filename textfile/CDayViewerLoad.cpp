@@ -6,6 +6,7 @@
 #include "core/Calendar.h"
 #include "core/CViewerHost.h"
 #include "core/DateLabel.h"
+#include "core/DaysOfYear.h"
 #include "textfile/DataFile.h"
 #include "textfile/DateStyleDetection.h"
 #include "textfile/DayScan.h"
@@ -17,8 +18,6 @@
 #include <sys/types.h>
 
 namespace {
-
-constexpr std::int32_t kMonthsInYear = 12;
 
 // Whether the index file was made after the text was last written, in whole
 // seconds: an index of the same second may predate the text's last change.
@@ -72,8 +71,6 @@ bool CDayViewer::IsIndexCurrent() const
 bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
-    const std::int32_t nDaysInYear = 365 + IsLeapYear(m_nYear);
-
     const auto text = QueryFileStatus(m_strTextFile);
     if (!text || !IsReadableDataFile(*text))
         return false;
@@ -81,16 +78,13 @@ bool CDayViewer::LoadDays()
     DayOffsetTable aStored {};
     // The text's status, taken once, serves both the check and the age test.
     if (IsIndexNewer(m_strIndexFile, *text) && ReadIndexFile(m_strIndexFile, aStored)
-        && IsIndexUsable(aStored, text->nSize, nDaysInYear)) {
+        && IsIndexUsable(aStored, text->nSize, DaysInYear(m_nYear))) {
         m_aDayOffsets = aStored;
         m_nFileSize = m_aDayOffsets[kTextSizeSlot];
         m_nEntryCount = m_aDayOffsets[kEntryCountSlot];
-        // Month by month: every start on the index path lists the whole year.
-        int nPosition = 0;
-        for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
-            for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, m_nYear); ++nDay)
-                m_host.InsertDayLabel(nPosition++, FormatDateLabel(nMonth, nDay, kStyleFullPadded));
-        }
+        // Every start on the index path lists the whole year.
+        for (const YearDay day : DaysOfYear(m_nYear))
+            m_host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
         m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
         return true;
     }

@@ -1,6 +1,6 @@
 #include "textfile/DayScan.h"
 
-#include "core/Calendar.h"
+#include "core/DaysOfYear.h"
 #include "textfile/LabelSearch.h"
 
 #include <algorithm>
@@ -10,8 +10,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::int32_t kMonthsInYear = 12;
 
 // A window on the text that only moves forward. Text before the end of the
 // last label found is never searched again, and what is dropped from the
@@ -79,15 +77,13 @@ std::int32_t ScanDayLabels(
 {
     ScanWindow window(pStream, std::max(nTextSize, std::int32_t { 0 }));
     std::int32_t nFound = 0;
-    for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
-        for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, nYear); ++nDay) {
-            const std::string strLabel = FormatDateLabel(nMonth, nDay, nStyle);
-            const auto nOffset = window.Find(strLabel);
-            if (!nOffset)
-                return nFound;
-            ++nFound;
-            onDay(nFound, *nOffset, strLabel);
-        }
+    for (const YearDay day : DaysOfYear(nYear)) {
+        const std::string strLabel = FormatDateLabel(day.nMonth, day.nDay, nStyle);
+        const auto nOffset = window.Find(strLabel);
+        if (!nOffset)
+            break;
+        ++nFound;
+        onDay(day.nDayIndex, *nOffset, strLabel);
     }
     return nFound;
 }

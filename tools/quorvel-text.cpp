@@ -4,6 +4,7 @@
 
 #include "core/Calendar.h"
 #include "core/CDayViewer.h"
+#include "core/LocalDate.h"
 #include "tools/CConsoleHost.h"
 
 #include <charconv>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kExitStartFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kNoonHour = 12;
 
 constexpr std::string_view kUsage = "usage: quorvel-text [--date YYYY-MM-DD] [--trace]\n";
 
@@ -51,13 +51,7 @@ std::optional<std::time_t> ParseLocalNoon(std::string_view strDate)
         || *nDay > DaysInMonth(*nMonth, *nYear))
         return std::nullopt;
 
-    std::tm local {};
-    local.tm_year = *nYear - 1900;
-    local.tm_mon = *nMonth - 1;
-    local.tm_mday = *nDay;
-    local.tm_hour = kNoonHour;
-    local.tm_isdst = -1;
-    const std::time_t nTime = std::mktime(&local);
+    const std::time_t nTime = LocalNoon(*nYear, *nMonth, *nDay);
     if (nTime == static_cast<std::time_t>(-1))
         return std::nullopt;
     return nTime;

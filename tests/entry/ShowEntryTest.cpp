@@ -1,6 +1,7 @@
 #include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
+#include "core/LocalDate.h"
 #include "entry/EntryText.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"

@@ -6,6 +6,7 @@
 #include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
+#include "core/LocalDate.h"
 #include "core/DayOffsetTable.h"
 #include "tests/hostile/TreeSnapshot.h"
 #include "tests/support/CaseName.h"

@@ -1,5 +1,6 @@
 #include "core/CDayViewer.h"
 #include "core/DateLabel.h"
+#include "core/LocalDate.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
 #include "tests/support/RecordingHost.h"
