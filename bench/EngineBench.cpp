@@ -17,6 +17,7 @@
 #include "textfile/DataFile.h"
 #include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
+#include "textfile/TextWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +89,7 @@ void ReadSequentially(const char* pszPath)
     std::FILE* pFile = std::fopen(pszPath, "rb");
     if (!pFile)
         return;
-    std::array<char, kScanBufferSize> aBuffer;
+    std::array<char, kTextWindowSize> aBuffer;
     while (std::fread(aBuffer.data(), 1, aBuffer.size(), pFile) == aBuffer.size())
         benchmark::DoNotOptimize(aBuffer.data());
     std::fclose(pFile);

@@ -11,6 +11,7 @@
 #include "fuzz/FuzzWorkspace.h"
 #include "fuzz/IndexBytes.h"
 #include "fuzz/ViewerExercise.h"
+#include "textfile/IndexFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr std::size_t kIndexSize = 1480;
 constexpr std::size_t kMostActionBytes = 64;
 constexpr int kTextAge = 3600;
 
@@ -39,7 +39,7 @@ std::string ShapeIndex(std::string strIndex, IndexShape nShape, std::int32_t nTe
 {
     if (nShape == IndexShape::Raw)
         return strIndex;
-    strIndex.resize(kIndexSize, '\0');
+    strIndex.resize(kIndexFileSize, '\0');
     DayOffsetTable aTable = DecodeIndexBytes(strIndex);
     aTable[kTextSizeSlot] = nTextSize;
     if (nShape != IndexShape::TrueSize) {
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const FuzzDate date = ConsumeFuzzDate(input);
     const auto nShape = static_cast<IndexShape>(input.ConsumeIntegralInRange(0, 3));
     const std::size_t nIndexSize
-        = nShape == IndexShape::Raw ? input.ConsumeIntegralInRange<std::size_t>(0, 2 * kIndexSize) : kIndexSize;
+        = nShape == IndexShape::Raw ? input.ConsumeIntegralInRange<std::size_t>(0, 2 * kIndexFileSize) : kIndexFileSize;
     const std::size_t nActionBytes = input.ConsumeIntegralInRange<std::size_t>(0, kMostActionBytes);
     std::string strIndex = input.ConsumeBytesAsString(nIndexSize);
     const std::string strText
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         // Either the index was taken as it stands, or the scan replaced it
         // with what it found: the file on disk always holds the table used.
         const std::string strOnDisk = ReadWholeFile(date.strIndexFile);
-        FUZZ_CHECK(strOnDisk.size() >= kIndexSize);
+        FUZZ_CHECK(strOnDisk.size() >= kIndexFileSize);
         FUZZ_CHECK(DecodeIndexBytes(strOnDisk) == viewer.m_aDayOffsets);
         FUZZ_CHECK(viewer.m_nEntryCount >= 1);
         FUZZ_CHECK(viewer.m_nFileSize == static_cast<std::int32_t>(strText.size()));

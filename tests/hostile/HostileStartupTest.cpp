@@ -269,10 +269,7 @@ std::optional<DayOffsetTable> IndexTableOnDisk()
 {
     if (!fs::is_regular_file(fs::symlink_status(kIndex)))
         return std::nullopt;
-    DayOffsetTable aTable {};
-    if (!ReadIndexFile(kIndex, aTable))
-        return std::nullopt;
-    return aTable;
+    return ReadIndexFile(kIndex);
 }
 
 TEST_P(HostileStartup, ShowsTheRightEntryOrTheLoadErrorAndWritesOnlyTheIndex)

@@ -7,6 +7,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
 #include "textfile/DayScan.h"
+#include "textfile/TextWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,7 @@ TEST(DayScan, FindsTheLongestHeadingsAroundMultiplesOf3000)
 TEST(DayScan, FindsAHeadingThatStraddlesTheFirstRead)
 {
     const auto nNatural = static_cast<std::size_t>(BuildYear(2001, 0, 3).aHeadings[1]);
-    for (std::size_t nStart = kScanBufferSize - 12; nStart <= kScanBufferSize; ++nStart) {
+    for (std::size_t nStart = kTextWindowSize - 12; nStart <= kTextWindowSize; ++nStart) {
         const BuiltText built
             = BuildYear(2001, 0, 3, [&](std::int32_t nDay) { return nDay == 1 ? nStart - nNatural : 0; });
         ASSERT_EQ(static_cast<std::size_t>(built.aHeadings[1]), nStart);
@@ -289,7 +290,7 @@ TEST(DayScan, LabelFollowedByADigitInTheNextReadIsNotTaken)
     // which makes it January 30, comes with the next read.
     const std::string strTail = "January 3";
     built.strText
-        += std::string(kScanBufferSize - built.strText.size() - strTail.size(), '-') + strTail + "0th.\r\n\r\n";
+        += std::string(kTextWindowSize - built.strText.size() - strTail.size(), '-') + strTail + "0th.\r\n\r\n";
     built.AddEntry("January 3", "S3", "C3");
     ScanOutcome outcome;
     Scan(built.strText, 2001, 1, outcome);
