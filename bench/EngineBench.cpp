@@ -7,9 +7,7 @@
 #include "bench/FloorTable.h"
 #include "bench/HeapCounter.h"
 
-#include "core/CDayViewer.h"
 #include "core/Calendar.h"
-#include "core/CViewerHost.h"
 #include "core/DateLabel.h"
 #include "core/DaysOfYear.h"
 #include "core/LocalDate.h"
@@ -18,6 +16,8 @@
 #include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
 #include "textfile/TextWindow.h"
+#include "viewer/CDayViewer.h"
+#include "viewer/CViewerHost.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #include "fuzz/CCheckingHost.h"
 
-#include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
 #include "entry/EntryText.h"
 #include "fuzz/FuzzCheck.h"
+#include "viewer/CDayViewer.h"
 
 #include <string_view>
 

@@ -1,9 +1,10 @@
 #include "fuzz/ViewerExercise.h"
 
-#include "core/CDayViewer.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzWorkspace.h"
+#include "tests/support/Files.h"
+#include "viewer/CDayViewer.h"
 
 #include <climits>
 
@@ -21,7 +22,7 @@ bool WatchedViewer::StartUp(const std::string& strTextFile, const std::string& s
 {
     const bool bStarted = viewer.Start();
     FUZZ_CHECK(bStarted == viewer.m_bLoaded);
-    FUZZ_CHECK(ReadWholeFile(strTextFile) == strText);
+    FUZZ_CHECK(ReadFile(strTextFile) == strText);
     return bStarted;
 }
 

@@ -3,9 +3,9 @@
 // every request the viewer makes of its window.
 
 #include "core/Calendar.h"
-#include "core/CDayViewer.h"
 #include "core/LocalDate.h"
 #include "tools/CConsoleHost.h"
+#include "viewer/CDayViewer.h"
 
 #include <charconv>
 #include <climits>

@@ -12,10 +12,12 @@ class CViewerHost;
 
 // Everything one run of the viewer knows: the start-up date, the year's two
 // file names, the day table, the day shown and the two texts shown. It
-// reaches the window only through its CViewerHost.
+// reaches the window only through its CViewerHost, and the files only through
+// the free functions of textfile/ and entry/, which know nothing of it.
 //
 // The fields are public so that the dialog and its panels can read them, as
-// the framework's own classes allow; only the viewer writes them.
+// the framework's own classes allow. In the program only the viewer writes
+// them; tests and benchmarks set them to drive one step on its own.
 class CDayViewer {
 public:
     // Seconds since 1970-01-01 UTC, read once at start-up.
