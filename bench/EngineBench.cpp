@@ -7,13 +7,12 @@
 #include "bench/FloorTable.h"
 #include "bench/HeapCounter.h"
 
-#include "core/Calendar.h"
 #include "core/DateLabel.h"
 #include "core/DaysOfYear.h"
 #include "core/LocalDate.h"
+#include "entry/DayEntry.h"
 #include "entry/EntryText.h"
 #include "textfile/DataFile.h"
-#include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
 #include "textfile/TextWindow.h"
 #include "viewer/CDayViewer.h"
@@ -24,7 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
@@ -183,19 +181,6 @@ void ReadIndexBytes(benchmark::State& state, const DemoText& text)
         ReadStretch(kIndexFile, 0, kIndexFileSize);
 }
 
-// The stretch of the text that showing a day reads.
-struct EntryStretch {
-    off_t nStart = 0;
-    std::size_t nLength = 0;
-};
-
-EntryStretch StretchOf(const CDayViewer& viewer, int nDayIndex)
-{
-    const auto nStart = viewer.m_aDayOffsets[static_cast<std::size_t>(nDayIndex)];
-    const auto nEnd = viewer.m_aDayOffsets[static_cast<std::size_t>(nDayIndex) + 1] + std::int64_t { kEntryOverlap };
-    return { nStart, static_cast<std::size_t>(std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit)) };
-}
-
 // Loads the text's days, or marks the benchmark as failed.
 bool LoadOrSkip(ViewerRun& run, benchmark::State& state)
 {
@@ -225,9 +210,15 @@ void ReadEntryBytes(benchmark::State& state, const DemoText& text)
     ViewerRun run;
     if (!LoadOrSkip(run, state))
         return;
-    const EntryStretch stretch = StretchOf(run.viewer, kShownDay);
+    // The stretch of the text that showing the day reads.
+    const auto window
+        = EntryWindowOf(run.viewer.m_aDayOffsets, kShownDay, run.viewer.m_nEntryCount, run.viewer.m_nFileSize);
+    if (!window) {
+        state.SkipWithError("the day has no entry");
+        return;
+    }
     for (auto _ : state)
-        ReadStretch(kTextFile, stretch.nStart, stretch.nLength);
+        ReadStretch(kTextFile, window->nStart, static_cast<std::size_t>(window->nLength));
 }
 
 // The heap that a cold-folder scan of the text adds at its peak.
@@ -277,12 +268,13 @@ int main(int argc, char** argv)
         "  the same without the index write", "scan: full year, no index write", "floor: read the year", 2.0);
 
     Register("start-up: index path", StartOnIndex, year);
-    Register("floor: read 1480 bytes", ReadIndexBytes, year);
-    table.AddTimed("start-up on the index path", "start-up: index path", "floor: read 1480 bytes", 2.0);
+    const std::string strReadIndex = "floor: read " + std::to_string(kIndexFileSize) + " bytes";
+    Register(strReadIndex, ReadIndexBytes, year);
+    table.AddTimed("start-up on the index path", "start-up: index path", strReadIndex, 2.0);
     benchmark::RegisterBenchmark("start-up: labels alone", ListYearLabels)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions);
-    table.AddTimed("  its 365 labels alone", "start-up: labels alone", "floor: read 1480 bytes", 2.0);
+    table.AddTimed("  its 365 labels alone", "start-up: labels alone", strReadIndex, 2.0);
 
     Register("entry: show one day", ShowOneEntry, year);
     Register("floor: read the entry", ReadEntryBytes, year);
