@@ -5,6 +5,7 @@
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ViewerMove.h"
 #include "tests/support/YearText.h"
 #include "viewer/CDayViewer.h"
 
@@ -71,11 +72,9 @@ INSTANTIATE_TEST_SUITE_P(DayViewer, PrepareTodayTest,
         TodayCase { "local_time_east_of_utc", "JST-9", UtcTime(2009, 12, 31, 20), 2010, 1, 1, 0, "10.txt", "10.qvi" }),
     CaseName());
 
-enum class Move { Today, Next, Previous, Pick };
-
 struct MoveCase {
     const char* pszName;
-    Move move;
+    ViewerMove move;
     std::int32_t nCurrent;
     std::int32_t nEntryCount;
     std::int32_t nArgument; // year day for Today, position for Pick
@@ -93,35 +92,22 @@ TEST_P(NavigationTest, StepsAndWrapsAround)
     viewer.m_nCurrentDay = c.nCurrent;
     viewer.m_nEntryCount = c.nEntryCount;
     viewer.m_nYearDay = c.nArgument;
-    switch (c.move) {
-    case Move::Today:
-        viewer.GoToday();
-        break;
-    case Move::Next:
-        viewer.GoNext();
-        break;
-    case Move::Previous:
-        viewer.GoPrevious();
-        break;
-    case Move::Pick:
-        viewer.GoToListPosition(c.nArgument);
-        break;
-    }
+    MakeMove(viewer, c.move, c.nArgument);
     EXPECT_EQ(viewer.m_nCurrentDay, c.nExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(DayViewer, NavigationTest,
-    testing::Values(MoveCase { "next_steps_forward", Move::Next, 10, 365, 0, 11 },
-        MoveCase { "next_at_last_entry_wraps", Move::Next, 365, 365, 0, 1 },
-        MoveCase { "next_past_last_entry_wraps", Move::Next, 200, 90, 0, 1 },
-        MoveCase { "previous_steps_back", Move::Previous, 10, 365, 0, 9 },
-        MoveCase { "previous_at_first_wraps_to_last", Move::Previous, 1, 90, 0, 90 },
-        MoveCase { "previous_past_last_entry_steps_back", Move::Previous, 200, 90, 0, 199 },
-        MoveCase { "next_with_one_entry", Move::Next, 1, 1, 0, 1 },
-        MoveCase { "previous_with_one_entry", Move::Previous, 1, 1, 0, 1 },
-        MoveCase { "previous_with_no_entries", Move::Previous, 1, 0, 0, 0 },
-        MoveCase { "today_is_year_day_plus_1", Move::Today, 5, 366, 365, 366 },
-        MoveCase { "pick_position_4", Move::Pick, 1, 365, 4, 5 }),
+    testing::Values(MoveCase { "next_steps_forward", ViewerMove::Next, 10, 365, 0, 11 },
+        MoveCase { "next_at_last_entry_wraps", ViewerMove::Next, 365, 365, 0, 1 },
+        MoveCase { "next_past_last_entry_wraps", ViewerMove::Next, 200, 90, 0, 1 },
+        MoveCase { "previous_steps_back", ViewerMove::Previous, 10, 365, 0, 9 },
+        MoveCase { "previous_at_first_wraps_to_last", ViewerMove::Previous, 1, 90, 0, 90 },
+        MoveCase { "previous_past_last_entry_steps_back", ViewerMove::Previous, 200, 90, 0, 199 },
+        MoveCase { "next_with_one_entry", ViewerMove::Next, 1, 1, 0, 1 },
+        MoveCase { "previous_with_one_entry", ViewerMove::Previous, 1, 1, 0, 1 },
+        MoveCase { "previous_with_no_entries", ViewerMove::Previous, 1, 0, 0, 0 },
+        MoveCase { "today_is_year_day_plus_1", ViewerMove::Today, 5, 366, 365, 366 },
+        MoveCase { "pick_position_4", ViewerMove::Pick, 1, 365, 4, 5 }),
     CaseName());
 
 // A loaded viewer with no recorded entries shows empty texts without
