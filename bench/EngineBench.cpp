@@ -81,7 +81,7 @@ struct ViewerRun {
 };
 
 // The floor of the scan: every byte of the file read once, in reads of the
-// scan's buffer size, through the same buffered stream.
+// scan's window size, through a buffered stream as the scan's.
 void ReadSequentially(const char* pszPath)
 {
     std::FILE* pFile = std::fopen(pszPath, "rb");

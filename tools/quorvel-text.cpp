@@ -1,6 +1,7 @@
 // The console front end: runs the same day viewer as the dialog in the
 // current folder and prints what the dialog would show, or, with --trace,
-// every request the viewer makes of its window.
+// every request the viewer makes of its window while it follows the
+// commands on standard input.
 
 #include "core/Calendar.h"
 #include "core/LocalDate.h"
@@ -89,7 +90,8 @@ int RunCommands(CDayViewer& viewer)
                 std::cerr << "quorvel-text: bad list position in command: " << strLine << '\n';
                 return kExitUsage;
             }
-            // The dialog ignores a selection change that has no position.
+            // The dialog ignores a selection change that leaves no position
+            // (-1); no list reports any other negative one.
             if (nPosition >= 0)
                 viewer.GoToListPosition(nPosition);
         } else {

@@ -50,8 +50,8 @@ public:
     void PrepareToday();
     // Fills the day table and the day list from a current and sound index
     // file, or else by scanning the text and writing a new index. False when
-    // the text is missing, not a regular file, too large, or holds no day
-    // heading at all.
+    // the text is missing, cannot be opened, is not a regular file, is too
+    // large for 32-bit offsets or holds no day heading at all.
     bool LoadDays();
     // The index file was made strictly later than the text's last write.
     bool IsIndexCurrent() const;
@@ -62,8 +62,10 @@ public:
     // entry count (at least 1) and today's day index. False when not a
     // single day heading was found.
     bool ScanTextFile(std::FILE* pStream);
-    // Reads day m_nCurrentDay into m_strScripture and m_strComment, sets the
-    // caption and refreshes the panels; does nothing until loaded.
+    // Reads day m_nCurrentDay into m_strScripture and m_strComment (both
+    // empty for a day the table does not record, the load error text in
+    // m_strComment when the text can no longer be opened), sets the caption
+    // and refreshes the panels; does nothing until loaded.
     void ShowEntry();
     // Sets the caption "Quorvel for <weekday>, <date>" for that day index.
     void SetTitle(std::int32_t nDayIndex);

@@ -183,7 +183,8 @@ struct BoundaryCase {
     const char* pszName;
     std::int32_t nDays;     // of 2001, headed in style 0
     std::int32_t nDayIndex; // the day whose heading is moved
-    // Where it is moved: every position from nFirst(natural) up to nLast(natural).
+    // Where it is moved: nPositions positions in a row from nFirst(natural),
+    // natural being where it stands unmoved.
     std::function<std::size_t(std::size_t nNatural)> nFirst;
     std::size_t nPositions;
 };

@@ -21,7 +21,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// A start-up on 1 January 2001 in a folder that holds this text.
+// A start-up in 2001, on 1 January unless told another day, in a folder that
+// holds this text.
 class ShowEntryFixture {
 public:
     // Without a text, the folder's own files are used as they stand.
