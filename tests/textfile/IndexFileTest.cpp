@@ -12,7 +12,6 @@
 #include <numeric>
 #include <string>
 
-#include <sys/stat.h>
 
 namespace {
 
