@@ -62,8 +62,9 @@ std::optional<DayOffsetTable> ReadIndexFile(const std::string& strPath)
     IndexBytes aBytes {};
     if (ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
         return std::nullopt;
-    DayOffsetTable aTable {};
-    DecodeTable(aBytes, aTable);
+    // Decoded where it is returned, so that the table is not copied again.
+    std::optional<DayOffsetTable> aTable(std::in_place);
+    DecodeTable(aBytes, *aTable);
     return aTable;
 }
 
