@@ -13,39 +13,21 @@ if ! command -v Xvfb >/dev/null; then
   echo "Xvfb is not installed: skipped"
   exit 77
 fi
-for tool in xdotool faketime import xclip compare; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d /tmp/quorvel-e2e-XXXXXX)
-xvfb_pid=""
-viewer_pid=""
-cleanup() {
-  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/viewer.log" ] && sed 's/^/quorvel: /' "$work/viewer.log" >&2
-  exit 1
-}
+# shellcheck source=tests/e2e/e2e_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+e2e_begin e2e xdotool import xclip compare convert
 
 # Xvfb picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/server.log" 2>&1 &
+server_pid=$!
 for _ in $(seq 50); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+[ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-folder="$work/year"
-mkdir "$folder"
-"$generator" --year 2000 --dir "$folder" >/dev/null
+e2e_demo_year "$generator"
 
 # The window's caption, once it reads "Quorvel for ..." (the dialog's own
 # title "Quorvel" only stands there before the first day is shown).
@@ -61,22 +43,44 @@ wait_for_caption() {
   fail "caption is '$now', expected '$expected'"
 }
 
-(cd "$folder" && exec env TZ=UTC faketime '2000-03-01 12:00:00' "$viewer") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
+# The platform is set here: one exported in the environment (offscreen, for
+# the other tests) would reach the viewer too.
+e2e_start_viewer "$viewer" '2000-03-01 12:00:00' QT_QPA_PLATFORM=xcb
 
 for _ in $(seq 100); do
   window=$(xdotool search --name '^Quorvel for ' 2>/dev/null | head -n1 || true)
   [ -n "$window" ] && break
-  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended early: $(cat "$work/viewer.log")"
+  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended early"
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window with a day's caption appeared"
 wait_for_caption "Quorvel for Wednesday, March 01"
 echo "window $window: $(caption)"
 
+# A screenshot of the window, taken again until CHECK holds (at most 5 s): a
+# paint follows the caption or a key by a moment that a busy machine
+# stretches.
+shoot_until() {
+  local file=$1
+  shift
+  for _ in $(seq 50); do
+    import -window "$window" "$file"
+    "$@" "$file" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The number of pixels that differ between two screenshots.
+pixels_differing() {
+  local count
+  count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  echo "${count%% *}"
+}
+differs_from() { [ "$(pixels_differing "$1" "$2")" != 0 ]; }
+same_as() { [ "$(pixels_differing "$1" "$2")" = 0 ]; }
+
 mkdir -p "$artefacts"
-sleep 0.3  # let the first paint finish before the screenshot
-import -window "$window" "$artefacts/quorvel-e2e.png"
+shoot_until "$artefacts/quorvel-e2e.png" e2e_shows_white || fail "the window was not painted"
 echo "screenshot: $artefacts/quorvel-e2e.png"
 
 # Keys go to the window that has the input focus, as a user's would; the
@@ -112,24 +116,26 @@ paragraphs=$(xclip -o -selection clipboard | grep -c '^$' || true)
 
 # Ctrl+Plus (Shift and the "=" key here) makes the panels' text larger,
 # Ctrl+0 normal again: the window looks as before.
-import -window "$window" "$work/normal.png"
+shoot_until "$work/normal.png" e2e_shows_white || fail "the window was not painted"
 xdotool key ctrl+plus ctrl+plus
-sleep 0.3
-import -window "$window" "$work/larger.png"
+shoot_until "$work/larger.png" differs_from "$work/normal.png" || fail "Ctrl+Plus changed nothing on the screen"
 cp "$work/larger.png" "$artefacts/quorvel-e2e-larger.png"
 xdotool key ctrl+0
-sleep 0.3
-import -window "$window" "$work/normal-again.png"
-changed=$(compare -metric AE "$work/normal.png" "$work/larger.png" null: 2>&1 || true)
-same=$(compare -metric AE "$work/normal.png" "$work/normal-again.png" null: 2>&1 || true)
-[ "${changed%% *}" != "0" ] || fail "Ctrl+Plus changed nothing on the screen"
-[ "${same%% *}" = "0" ] || fail "Ctrl+0 did not bring the normal size back ($same pixels differ)"
+shoot_until "$work/normal-again.png" same_as "$work/normal.png" ||
+  fail "Ctrl+0 did not bring the normal size back ($(pixels_differing "$work/normal.png" "$work/normal-again.png") pixels differ)"
 
 # No window manager offers a menu here: Alt+Space opens the window's own
 # system menu, whose last item (Up from the top) is the About box; Esc
 # closes the box again.
 xdotool key alt+space
-sleep 0.3
+# The menu is a window of the program's own besides the dialog.
+menu=""
+for _ in $(seq 50); do
+  menu=$(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null | grep -vx "$window" | head -n1 || true)
+  [ -n "$menu" ] && break
+  sleep 0.1
+done
+[ -n "$menu" ] || fail "Alt+Space did not open the window's menu"
 xdotool key Up Return
 about=""
 for _ in $(seq 50); do
