@@ -51,7 +51,7 @@ bool WriteText(std::FILE* pFile, const DemoOptions& options)
 }
 
 // Writes the text into the file just made at path, and removes the file
-// again when the text does not reach the disk whole.
+// again when the text cannot be written and closed whole.
 bool FillNewFile(FilePtr file, const fs::path& path, const DemoOptions& options)
 {
     const bool bWritten = WriteText(file.get(), options);
