@@ -10,6 +10,8 @@
 #                                     starts VIEWER in $folder at CLOCK (UTC);
 #                                     $viewer_pid is the viewer's own pid
 #   e2e_shows_white PNG               succeeds when the window's white shows
+#   e2e_wait_until COMMAND [ARG ...]  runs COMMAND until it succeeds, a hundred
+#                                     times at most; fails when it never does
 #
 # The test sets $server_pid to its display server and names the server's log
 # "$work/server.log".
@@ -87,4 +89,14 @@ e2e_shows_white() {
   white_share=$(convert "$1" -alpha off -fuzz 4% -fill black +opaque white -fill white -opaque white \
     -format '%[fx:mean]' info:)
   awk -v w="$white_share" 'BEGIN { exit !(w > 0.05) }'
+}
+
+# Every wait of the tests is bounded: a hundred tries, a tenth of a second
+# apart.
+e2e_wait_until() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
 }

@@ -26,12 +26,12 @@ export WAYLAND_DISPLAY=quorvel-e2e
 weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 --width=1024 --height=768 \
   --socket="$WAYLAND_DISPLAY" >"$work/server.log" 2>&1 &
 server_pid=$!
-for _ in $(seq 50); do
-  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
+socket_open() {
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
   kill -0 "$server_pid" 2>/dev/null || fail "weston ended early"
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not open its socket"
+  return 1
+}
+e2e_wait_until socket_open || fail "weston did not open its socket"
 
 e2e_demo_year "$generator"
 
@@ -40,14 +40,10 @@ e2e_demo_year "$generator"
 e2e_start_viewer "$viewer" '2000-03-01 12:00:00' QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client
 
 title='set_title("Quorvel for Wednesday, March 01")'
-shown=""
-for _ in $(seq 100); do
-  # The title set, then a surface committed after it.
-  if awk -v t="$title" 'index($0, t) { seen = 1 } seen && /wl_surface@[0-9]+\.commit/ { found = 1; exit }
-                        END { exit !found }' "$work/viewer.log"; then
-    shown=yes
-    break
-  fi
+# The title set, then a surface committed after it.
+window_shown() {
+  awk -v t="$title" 'index($0, t) { seen = 1 } seen && /wl_surface@[0-9]+\.commit/ { found = 1; exit }
+                     END { exit !found }' "$work/viewer.log" && return 0
   if ! kill -0 "$viewer_pid" 2>/dev/null; then
     if grep -q 'Could not load the Qt platform plugin "wayland"' "$work/viewer.log"; then
       echo "Qt's Wayland platform (qt6-wayland) is not installed: skipped"
@@ -55,27 +51,29 @@ for _ in $(seq 100); do
     fi
     fail "quorvel ended early"
   fi
-  sleep 0.1
-done
-[ -n "$shown" ] || fail "no window with the day's caption was shown"
+  return 1
+}
+e2e_wait_until window_shown || fail "no window with the day's caption was shown"
 echo "window shown: Quorvel for Wednesday, March 01"
 
 # The compositor draws the window's first frame a moment after the commit,
 # later on a busy machine: the screenshot is taken again until the window's
-# white shows (at most about 10 s).
+# white shows.
 mkdir -p "$artefacts"
 shot="$work/shot.png"
-for _ in $(seq 50); do
+shot_shows_window() {
   (cd "$work" && weston-screenshooter >/dev/null 2>&1) || fail "weston-screenshooter failed"
+  local taken
   taken=$(find "$work" -maxdepth 1 -name 'wayland-screenshot-*.png' | head -n1)
   [ -n "$taken" ] || fail "no screenshot was written"
   mv "$taken" "$shot"
-  e2e_shows_white "$shot" && break
-  sleep 0.2
-done
+  e2e_shows_white "$shot"
+}
+shown=yes
+e2e_wait_until shot_shows_window || shown=""
 cp "$shot" "$artefacts/quorvel-wayland.png"
 echo "screenshot: $artefacts/quorvel-wayland.png"
-e2e_shows_white "$shot" || fail "the window is not on the screen (white share $white_share)"
+[ -n "$shown" ] || fail "the window is not on the screen (white share $white_share)"
 
 kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended while shown"
 echo "PASS"
