@@ -29,7 +29,7 @@ source scripts/deps.sh
 quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_PACKAGE_PACKAGES[@]}"
 
 app_id=org.quorvel.Quorvel
-icon_sizes=(16 22 24 32 48 64 128 256)
+read -ra icon_sizes < <(grep -v '^#' packaging/icon-sizes)
 build=${QUORVEL_PACKAGE_BUILD_DIR:-$root/build-package}
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-package-XXXXXX")
 we_installed=

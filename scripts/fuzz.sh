@@ -36,7 +36,9 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_T
   -DQUORVEL_WERROR=ON -DQUORVEL_FUZZ=ON -DQUORVEL_WITH_QT=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 
-# The index is written with fsync; a memory-backed folder keeps that cheap.
+# Each input writes a yearly text, and an index file renamed into place, into
+# the target's private folder under TMPDIR: a memory-backed one keeps those
+# many small writes off the disk.
 SCRATCH=${TMPDIR:-/tmp}
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   SCRATCH=/dev/shm

@@ -12,7 +12,8 @@ quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}"
 build="$root/build"
 # A warning must not keep anyone from running the program: -Werror is for CI.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=OFF
-cmake --build "$build" -j "$(nproc)"
+# Only the programs this script runs: the tests are scripts/test.sh's.
+cmake --build "$build" -j "$(nproc)" --target quorvel quorvel-text quorvel-demo-year
 
 demo="$root/demo"
 generator="$build/tools/demo/quorvel-demo-year"

@@ -15,9 +15,18 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 bash scripts/check-package.sh
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 
+# The engine and its tests once more with CMake's default generator, Unix
+# Makefiles, which unlike Ninja makes no folder for a rule's outputs.
+# Unoptimised, as that builds quicker.
+MAKE_DIR=${QUORVEL_MAKE_BUILD_DIR:-build-make}
+cmake -S . -B "$MAKE_DIR" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_WERROR=ON -DQUORVEL_WITH_QT=OFF
+cmake --build "$MAKE_DIR" -j "$JOBS"
+ctest --test-dir "$MAKE_DIR" --output-on-failure -j "$JOBS"
+
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer,
 # the window and the end-to-end run included (QUORVEL_ASAN_WITH_QT=OFF leaves
-# them out). The end-to-end run preloads faketime ahead of the ASan runtime;
+# them out). The end-to-end run preloads faketime ahead of the ASan runtime,
+# which verify_asan_link_order=0 allows;
 # the suppressions name leaks of system libraries, not of Quorvel.
 ASAN_DIR=${QUORVEL_ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON \

@@ -1,59 +1,17 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <ostream>
-#include <string_view>
 #include <string>
 #include <vector>
 
-// A temporary folder, removed with everything in it at the end of the test.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(TemporaryFolder const&) = delete;
-    TemporaryFolder& operator=(TemporaryFolder const&) = delete;
-
-    std::filesystem::path const& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
+// The demo tests' own reading of a demo text: the generator's output cut at
+// its blank lines, without the viewer's scan, so that the tests check the
+// generator against the file layout itself.
 struct DemoEntry {
-    std::string label;
-    std::string scripture;
-    std::string comment;
+    std::string strLabel;
+    std::string strScripture;
+    std::string strComment;
 };
 
 // Cuts a demo text into its entries at the blank lines; false when the
 // sections do not come in threes.
-bool SplitDemoEntries(std::string const& text, std::string const& lineEnd, std::vector<DemoEntry>& entries);
-
-std::string ReadWholeFile(std::filesystem::path const& path);
-void WriteWholeFile(std::filesystem::path const& path, std::string const& bytes);
-
-namespace demo_tests {
-
-// Names a table row after its name field, for the test's own name.
-struct RowName {
-    template<typename Row> std::string operator()(testing::TestParamInfo<Row> const& row) const
-    {
-        return row.param.name;
-    }
-};
-
-// Prints a table row as its name, so that test listings stay readable.
-template<typename Row>
-requires requires(Row const& row)
-{
-    std::string_view(row.name);
-}
-void PrintTo(Row const& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-}
+bool SplitDemoEntries(const std::string& strText, const std::string& strLineEnd, std::vector<DemoEntry>& aEntries);

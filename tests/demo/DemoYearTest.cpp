@@ -1,4 +1,7 @@
 #include "tests/demo/DemoTextParts.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 #include "tools/demo/DemoFile.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/DemoYear.h"
@@ -14,94 +17,95 @@
 
 namespace demo_tests {
 
-DemoOptions OptionsFor(int year)
+DemoOptions OptionsFor(int nYear)
 {
     DemoOptions options;
-    options.year = year;
+    options.nYear = nYear;
     return options;
 }
 
-std::vector<DemoEntry> EntriesOf(DemoOptions const& options)
+std::vector<DemoEntry> EntriesOf(const DemoOptions& options)
 {
-    std::vector<DemoEntry> entries;
-    EXPECT_TRUE(SplitDemoEntries(DemoEntries(options), options.LineEnd(), entries));
-    return entries;
+    std::vector<DemoEntry> aEntries;
+    EXPECT_TRUE(SplitDemoEntries(DemoEntries(options), options.LineEnd(), aEntries));
+    return aEntries;
 }
 
 // The date labels a year should carry, in style 0, worked out from the
-// number of days in February alone.
-std::vector<std::string> ExpectedLabels(int februaryDays)
+// number of days in February alone: the tests' own calendar, not the viewer's.
+std::vector<std::string> ExpectedLabels(int nFebruaryDays)
 {
-    constexpr std::array<char const*, 12> kNames { "January", "February", "March", "April", "May", "June", "July",
+    constexpr std::array<const char*, 12> kNames { "January", "February", "March", "April", "May", "June", "July",
         "August", "September", "October", "November", "December" };
-    std::array<int, 12> lengths { 31, februaryDays, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    std::vector<std::string> labels;
-    for (std::size_t m = 0; m < 12; ++m) {
-        for (int d = 1; d <= lengths[m]; ++d)
-            labels.push_back(std::string(kNames[m]) + (d < 10 ? " 0" : " ") + std::to_string(d));
+    const std::array<int, 12> aLengths { 31, nFebruaryDays, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    std::vector<std::string> aLabels;
+    for (std::size_t nMonth = 0; nMonth < kNames.size(); ++nMonth) {
+        for (int nDay = 1; nDay <= aLengths[nMonth]; ++nDay)
+            aLabels.push_back(std::string(kNames[nMonth]) + (nDay < 10 ? " 0" : " ") + std::to_string(nDay));
     }
-    return labels;
+    return aLabels;
 }
 
 struct YearCase {
-    char const* name;
-    int year;
-    int februaryDays;
+    const char* pszName;
+    int nYear;
+    int nFebruaryDays;
 };
 
 class DemoYearShape : public testing::TestWithParam<YearCase> { };
 
 TEST_P(DemoYearShape, OneEntryADayWithSectionsOfTheirLengths)
 {
-    auto const& param = GetParam();
-    auto const entries = EntriesOf(OptionsFor(param.year));
-    auto const labels = ExpectedLabels(param.februaryDays);
-    ASSERT_EQ(entries.size(), labels.size());
+    const YearCase& row = GetParam();
+    const std::vector<DemoEntry> aEntries = EntriesOf(OptionsFor(row.nYear));
+    const std::vector<std::string> aLabels = ExpectedLabels(row.nFebruaryDays);
+    ASSERT_EQ(aEntries.size(), aLabels.size());
 
-    std::regex const reference(R"(.* \([A-Z][a-z]+ [0-9]+:[0-9]+\)$)");
-    std::size_t shortest = SIZE_MAX, longest = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto const& entry = entries[i];
-        SCOPED_TRACE(labels[i]);
-        EXPECT_EQ(entry.label, labels[i]);
-        EXPECT_GE(entry.scripture.size(), 100U);
-        EXPECT_LE(entry.scripture.size(), 250U);
-        EXPECT_TRUE(std::regex_match(entry.scripture, reference)) << entry.scripture;
-        EXPECT_GE(entry.comment.size(), 600U);
-        EXPECT_LE(entry.comment.size(), 1600U);
-        EXPECT_EQ(entry.comment.back(), '.');
-        shortest = std::min(shortest, entry.comment.size());
-        longest = std::max(longest, entry.comment.size());
+    const std::regex reference(R"(.* \([A-Z][a-z]+ [0-9]+:[0-9]+\)$)");
+    std::size_t nShortest = SIZE_MAX;
+    std::size_t nLongest = 0;
+    for (std::size_t i = 0; i < aEntries.size(); ++i) {
+        const DemoEntry& entry = aEntries[i];
+        SCOPED_TRACE(aLabels[i]);
+        EXPECT_EQ(entry.strLabel, aLabels[i]);
+        EXPECT_GE(entry.strScripture.size(), 100U);
+        EXPECT_LE(entry.strScripture.size(), 250U);
+        EXPECT_TRUE(std::regex_match(entry.strScripture, reference)) << entry.strScripture;
+        EXPECT_GE(entry.strComment.size(), 600U);
+        EXPECT_LE(entry.strComment.size(), 1600U);
+        EXPECT_EQ(entry.strComment.back(), '.');
+        nShortest = std::min(nShortest, entry.strComment.size());
+        nLongest = std::max(nLongest, entry.strComment.size());
     }
     // Comments spread over the range: some short, some taller than the panel.
-    EXPECT_LT(shortest, 800U);
-    EXPECT_GT(longest, 1400U);
+    EXPECT_LT(nShortest, 800U);
+    EXPECT_GT(nLongest, 1400U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, DemoYearShape,
     testing::Values(YearCase { "leap_year_2028_has_February_29", 2028, 29 }, YearCase { "common_year_2026", 2026, 28 },
         YearCase { "year_2000_divisible_by_400_is_leap", 2000, 29 },
         YearCase { "century_year_2100_is_common", 2100, 28 }),
-    demo_tests::RowName {});
+    CaseName());
 
 // The viewer finds each day by searching for its label, case-sensitively:
 // the sentences must never hold a month's name or its first three letters.
 TEST(DemoYearText, SectionsHoldNoMonthNameAndOnlyPrintableAscii)
 {
-    constexpr std::array<char const*, 12> kShortNames { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
+    constexpr std::array<const char*, 12> kShortNames { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
         "Oct", "Nov", "Dec" };
-    for (int year : { 2026, 2028 }) {
-        for (auto const& entry : EntriesOf(OptionsFor(year))) {
-            for (auto const* section : { &entry.scripture, &entry.comment }) {
-                for (auto const* name : kShortNames)
-                    EXPECT_EQ(section->find(name), std::string::npos) << *section;
-                for (char c : *section)
-                    EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << *section;
+    for (const int nYear : { 2026, 2028 }) {
+        for (const DemoEntry& entry : EntriesOf(OptionsFor(nYear))) {
+            for (const std::string* pSection : { &entry.strScripture, &entry.strComment }) {
+                for (const char* pszShortName : kShortNames)
+                    EXPECT_EQ(pSection->find(pszShortName), std::string::npos) << *pSection;
+                for (const char ch : *pSection)
+                    EXPECT_TRUE(ch >= 0x20 && ch <= 0x7E) << *pSection;
             }
         }
-        std::string const filler = FillerBlock("\r\n");
-        for (auto const* name : kShortNames)
-            EXPECT_EQ(filler.find(name), std::string::npos);
+        const std::string strFiller = FillerBlock("\r\n");
+        for (const char* pszShortName : kShortNames)
+            EXPECT_EQ(strFiller.find(pszShortName), std::string::npos);
     }
 }
 
@@ -111,31 +115,31 @@ TEST(DemoYearText, SameOptionsGiveTheSameBytes)
     EXPECT_NE(DemoEntries(OptionsFor(2026)), DemoEntries(OptionsFor(2027)));
 
     // Each day's text depends on the year and the day only.
-    auto first = OptionsFor(2026);
-    first.days = 40;
+    DemoOptions first = OptionsFor(2026);
+    first.nDays = 40;
     EXPECT_EQ(DemoEntries(OptionsFor(2026)).substr(0, DemoEntries(first).size()), DemoEntries(first));
 }
 
 struct StyleCase {
-    char const* name;
-    int style;
-    char const* january1;
-    char const* may9;
-    char const* september30;
+    const char* pszName;
+    int nStyle;
+    const char* pszJanuary1;
+    const char* pszMay9;
+    const char* pszSeptember30;
 };
 
 class DemoLabelStyle : public testing::TestWithParam<StyleCase> { };
 
 TEST_P(DemoLabelStyle, EveryDateLineUsesTheStyle)
 {
-    auto const& param = GetParam();
-    auto options = OptionsFor(2026);
-    options.style = param.style;
-    auto const entries = EntriesOf(options);
-    ASSERT_EQ(entries.size(), 365U);
-    EXPECT_EQ(entries[0].label, param.january1);
-    EXPECT_EQ(entries[128].label, param.may9);
-    EXPECT_EQ(entries[272].label, param.september30);
+    const StyleCase& row = GetParam();
+    DemoOptions options = OptionsFor(2026);
+    options.nStyle = row.nStyle;
+    const std::vector<DemoEntry> aEntries = EntriesOf(options);
+    ASSERT_EQ(aEntries.size(), 365U);
+    EXPECT_EQ(aEntries[0].strLabel, row.pszJanuary1);
+    EXPECT_EQ(aEntries[128].strLabel, row.pszMay9);
+    EXPECT_EQ(aEntries[272].strLabel, row.pszSeptember30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DemoLabelStyle,
@@ -143,29 +147,29 @@ INSTANTIATE_TEST_SUITE_P(Styles, DemoLabelStyle,
         StyleCase { "style_1_whole_name_no_zero", 1, "January 1", "May 9", "September 30" },
         StyleCase { "style_2_three_letters_two_digits", 2, "Jan 01", "May 09", "Sep 30" },
         StyleCase { "style_3_three_letters_no_zero", 3, "Jan 1", "May 9", "Sep 30" }),
-    demo_tests::RowName {});
+    CaseName());
 
 struct CommentRangeCase {
-    char const* name;
-    std::size_t min;
-    std::size_t max;
+    const char* pszName;
+    std::size_t nMin;
+    std::size_t nMax;
 };
 
 class DemoCommentRange : public testing::TestWithParam<CommentRangeCase> { };
 
 TEST_P(DemoCommentRange, EveryCommentFitsTheRange)
 {
-    auto const& param = GetParam();
-    auto options = OptionsFor(2028);
-    options.commentMin = param.min;
-    options.commentMax = param.max;
-    auto const entries = EntriesOf(options);
-    ASSERT_EQ(entries.size(), 366U);
-    for (auto const& entry : entries) {
-        EXPECT_GE(entry.comment.size(), param.min) << entry.label;
-        EXPECT_LE(entry.comment.size(), param.max) << entry.label;
-        EXPECT_NE(entry.comment.find_first_not_of(' '), std::string::npos);
-        EXPECT_EQ(entry.comment.find(".."), std::string::npos) << entry.comment;
+    const CommentRangeCase& row = GetParam();
+    DemoOptions options = OptionsFor(2028);
+    options.nCommentMin = row.nMin;
+    options.nCommentMax = row.nMax;
+    const std::vector<DemoEntry> aEntries = EntriesOf(options);
+    ASSERT_EQ(aEntries.size(), 366U);
+    for (const DemoEntry& entry : aEntries) {
+        EXPECT_GE(entry.strComment.size(), row.nMin) << entry.strLabel;
+        EXPECT_LE(entry.strComment.size(), row.nMax) << entry.strLabel;
+        EXPECT_NE(entry.strComment.find_first_not_of(' '), std::string::npos);
+        EXPECT_EQ(entry.strComment.find(".."), std::string::npos) << entry.strComment;
     }
 }
 
@@ -173,45 +177,45 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DemoCommentRange,
     testing::Values(CommentRangeCase { "shorter_than_any_sentence", 20, 30 },
         CommentRangeCase { "narrowest_span", 300, 300 + 10 }, CommentRangeCase { "about_one_entry_buffer", 1400, 1499 },
         CommentRangeCase { "longer_than_all_sentences_together", 5000, 6000 }),
-    demo_tests::RowName {});
+    CaseName());
 
 struct LineEndCase {
-    char const* name;
-    bool lfOnly;
-    std::size_t trailingBytes;
+    const char* pszName;
+    bool bLfOnly;
+    std::size_t nTrailingBytes;
 };
 
 class DemoLineEnds : public testing::TestWithParam<LineEndCase> { };
 
 TEST_P(DemoLineEnds, OneKindOfLineEndEverywhereAndTheFillerToTheByte)
 {
-    auto const& param = GetParam();
-    TemporaryFolder folder;
-    auto options = OptionsFor(2026);
-    options.dir = folder.Path().string();
-    options.lfOnly = param.lfOnly;
-    options.trailingBytes = param.trailingBytes;
-    auto const result = WriteDemoYear(options);
-    ASSERT_EQ(result.outcome, DemoWriteResult::Outcome::Written) << result.error;
-    std::string const text = ReadWholeFile(folder.Path() / "26.txt");
+    const LineEndCase& row = GetParam();
+    TempFolder folder;
+    DemoOptions options = OptionsFor(2026);
+    options.strDir = folder.Path().string();
+    options.bLfOnly = row.bLfOnly;
+    options.nTrailingBytes = row.nTrailingBytes;
+    const DemoWriteResult result = WriteDemoYear(options);
+    ASSERT_EQ(result.outcome, DemoWriteResult::Outcome::Written) << result.strError;
+    const std::string strText = ReadFile((folder.Path() / "26.txt").string());
 
-    std::string const entries = DemoEntries(options);
-    ASSERT_EQ(text.size(), entries.size() + param.trailingBytes);
-    EXPECT_EQ(text.substr(0, entries.size()), entries);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (param.lfOnly) {
-            ASSERT_NE(text[i], '\r') << "at " << i;
-        } else if (text[i] == '\r') {
-            ASSERT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "lone CR at " << i;
-        } else if (text[i] == '\n') {
-            ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at " << i;
+    const std::string strEntries = DemoEntries(options);
+    ASSERT_EQ(strText.size(), strEntries.size() + row.nTrailingBytes);
+    EXPECT_EQ(strText.substr(0, strEntries.size()), strEntries);
+    for (std::size_t i = 0; i < strText.size(); ++i) {
+        if (row.bLfOnly) {
+            ASSERT_NE(strText[i], '\r') << "at " << i;
+        } else if (strText[i] == '\r') {
+            ASSERT_TRUE(i + 1 < strText.size() && strText[i + 1] == '\n') << "lone CR at " << i;
+        } else if (strText[i] == '\n') {
+            ASSERT_TRUE(i > 0 && strText[i - 1] == '\r') << "bare LF at " << i;
         }
     }
 }
 
 // The first sentence of the filler block ends with a line end, so its length
 // plus one cuts between CR and LF.
-std::size_t const kCutAfterCR = FillerBlock("\r\n").find('\r') + 1;
+const std::size_t kCutAfterCR = FillerBlock("\r\n").find('\r') + 1;
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, DemoLineEnds,
     testing::Values(LineEndCase { "CR_LF_by_default", false, 0 }, LineEndCase { "LF_only", true, 0 },
@@ -219,26 +223,26 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, DemoLineEnds,
         LineEndCase { "filler_cut_between_CR_and_LF", false, kCutAfterCR },
         LineEndCase { "filler_of_several_blocks", false, 3 * FillerBlock("\r\n").size() + 77 },
         LineEndCase { "LF_only_filler", true, 10000 }),
-    demo_tests::RowName {});
+    CaseName());
 
 struct DaysCase {
-    char const* name;
-    int days;
-    std::size_t expected;
+    const char* pszName;
+    int nDays;
+    std::size_t nExpected;
 };
 
 class DemoDayCount : public testing::TestWithParam<DaysCase> { };
 
 TEST_P(DemoDayCount, StopsAfterTheDaysAsked)
 {
-    auto options = OptionsFor(2026);
-    options.days = GetParam().days;
-    EXPECT_EQ(EntriesOf(options).size(), GetParam().expected);
+    DemoOptions options = OptionsFor(2026);
+    options.nDays = GetParam().nDays;
+    EXPECT_EQ(EntriesOf(options).size(), GetParam().nExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DemoDayCount,
     testing::Values(DaysCase { "no_day_at_all", 0, 0 }, DaysCase { "first_day_only", 1, 1 },
         DaysCase { "through_March_31", 90, 90 }, DaysCase { "more_than_the_year_has", 366, 365 }),
-    demo_tests::RowName {});
+    CaseName());
 
 }

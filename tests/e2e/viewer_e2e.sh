@@ -13,79 +13,71 @@ if ! command -v Xvfb >/dev/null; then
   echo "Xvfb is not installed: skipped"
   exit 77
 fi
-for tool in xdotool faketime import xclip compare; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d /tmp/quorvel-e2e-XXXXXX)
-xvfb_pid=""
-viewer_pid=""
-cleanup() {
-  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/viewer.log" ] && sed 's/^/quorvel: /' "$work/viewer.log" >&2
-  exit 1
-}
+# shellcheck source=tests/e2e/e2e_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+e2e_begin e2e xdotool import xclip compare convert
 
 # Xvfb picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/server.log" 2>&1 &
+server_pid=$!
+e2e_wait_until test -s "$work/display" || fail "Xvfb did not start"
+display=$(head -n1 "$work/display")
+export DISPLAY=":$display"
 
-folder="$work/year"
-mkdir "$folder"
-"$generator" --year 2000 --dir "$folder" >/dev/null
+e2e_demo_year "$generator"
+
+# The platform is set here: one exported in the environment (offscreen, for
+# the other tests) would reach the viewer too.
+e2e_start_viewer "$viewer" '2000-03-01 12:00:00' QT_QPA_PLATFORM=xcb
 
 # The window's caption, once it reads "Quorvel for ..." (the dialog's own
 # title "Quorvel" only stands there before the first day is shown).
 window=""
-caption() { xdotool getwindowname "$window"; }
-wait_for_caption() {
-  local expected=$1 now=""
-  for _ in $(seq 50); do
-    now=$(caption 2>/dev/null || true)
-    [ "$now" = "$expected" ] && return 0
-    sleep 0.1
-  done
-  fail "caption is '$now', expected '$expected'"
-}
-
-(cd "$folder" && exec env TZ=UTC faketime '2000-03-01 12:00:00' "$viewer") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-
-for _ in $(seq 100); do
+caption=""
+window_appeared() {
   window=$(xdotool search --name '^Quorvel for ' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended early: $(cat "$work/viewer.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window with a day's caption appeared"
-wait_for_caption "Quorvel for Wednesday, March 01"
-echo "window $window: $(caption)"
-
-mkdir -p "$artefacts"
-sleep 0.3  # let the first paint finish before the screenshot
-import -window "$window" "$artefacts/quorvel-e2e.png"
-echo "screenshot: $artefacts/quorvel-e2e.png"
-
+  [ -n "$window" ] && return 0
+  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended early"
+  return 1
+}
+caption_is() {
+  caption=$(xdotool getwindowname "$window" 2>/dev/null || true)
+  [ "$caption" = "$1" ]
+}
+wait_for_caption() {
+  e2e_wait_until caption_is "$1" || fail "caption is '$caption', expected '$1'"
+}
 # Keys go to the window that has the input focus, as a user's would; the
 # dialog takes it when it is shown (there is no window manager to give it).
-for _ in $(seq 50); do
-  [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$window" ] && break
-  sleep 0.1
-done
-[ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$window" ] || fail "the window never took the input focus"
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
+
+# A screenshot of the window, taken again until CHECK holds: a paint follows
+# the caption or a key by a moment that a busy machine stretches.
+shot_satisfies() {
+  local file=$1
+  shift
+  import -window "$window" "$file"
+  "$@" "$file"
+}
+shoot_until() { e2e_wait_until shot_satisfies "$@"; }
+# The number of pixels that differ between two screenshots.
+pixels_differing() {
+  local count
+  count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  echo "${count%% *}"
+}
+differs_from() { [ "$(pixels_differing "$1" "$2")" != 0 ]; }
+same_as() { [ "$(pixels_differing "$1" "$2")" = 0 ]; }
+
+e2e_wait_until window_appeared || fail "no window with a day's caption appeared"
+wait_for_caption "Quorvel for Wednesday, March 01"
+echo "window $window: $caption"
+
+mkdir -p "$artefacts"
+shoot_until "$artefacts/quorvel-e2e.png" e2e_shows_white || fail "the window was not painted"
+echo "screenshot: $artefacts/quorvel-e2e.png"
+
+e2e_wait_until has_focus "$window" || fail "the window never took the input focus"
 
 # The focus starts in the date selector: Down picks the next day.
 xdotool key Down
@@ -99,74 +91,53 @@ wait_for_caption "Quorvel for Thursday, March 02"
 
 # Ctrl+C copies the day shown, its caption first; the window owns the
 # clipboard while it lives.
-xdotool key ctrl+c
 copied=""
-for _ in $(seq 50); do
+clipboard_starts_with() {
   copied=$(xclip -o -selection clipboard 2>/dev/null | head -n1 || true)
-  [ "$copied" = "Quorvel for Thursday, March 02" ] && break
-  sleep 0.1
-done
-[ "$copied" = "Quorvel for Thursday, March 02" ] || fail "the clipboard's first line is '$copied'"
+  [ "$copied" = "$1" ]
+}
+xdotool key ctrl+c
+e2e_wait_until clipboard_starts_with "Quorvel for Thursday, March 02" ||
+  fail "the clipboard's first line is '$copied'"
 paragraphs=$(xclip -o -selection clipboard | grep -c '^$' || true)
 [ "$paragraphs" -ge 2 ] || fail "the copy is not caption, scripture and comment"
 
 # Ctrl+Plus (Shift and the "=" key here) makes the panels' text larger,
 # Ctrl+0 normal again: the window looks as before.
-import -window "$window" "$work/normal.png"
+shoot_until "$work/normal.png" e2e_shows_white || fail "the window was not painted"
 xdotool key ctrl+plus ctrl+plus
-sleep 0.3
-import -window "$window" "$work/larger.png"
+shoot_until "$work/larger.png" differs_from "$work/normal.png" || fail "Ctrl+Plus changed nothing on the screen"
 cp "$work/larger.png" "$artefacts/quorvel-e2e-larger.png"
 xdotool key ctrl+0
-sleep 0.3
-import -window "$window" "$work/normal-again.png"
-changed=$(compare -metric AE "$work/normal.png" "$work/larger.png" null: 2>&1 || true)
-same=$(compare -metric AE "$work/normal.png" "$work/normal-again.png" null: 2>&1 || true)
-[ "${changed%% *}" != "0" ] || fail "Ctrl+Plus changed nothing on the screen"
-[ "${same%% *}" = "0" ] || fail "Ctrl+0 did not bring the normal size back ($same pixels differ)"
+shoot_until "$work/normal-again.png" same_as "$work/normal.png" ||
+  fail "Ctrl+0 did not bring the normal size back ($(pixels_differing "$work/normal.png" "$work/normal-again.png") pixels differ)"
 
 # No window manager offers a menu here: Alt+Space opens the window's own
 # system menu, whose last item (Up from the top) is the About box; Esc
-# closes the box again.
-xdotool key alt+space
-sleep 0.3
-xdotool key Up Return
+# closes the box again. The menu is a window of the program's own besides
+# the dialog.
+menu_shown() { [ -n "$(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null | grep -vx "$window" || true)" ]; }
 about=""
-for _ in $(seq 50); do
+about_shown() {
   about=$(xdotool search --name '^About Quorvel$' 2>/dev/null | head -n1 || true)
-  [ -n "$about" ] && break
-  sleep 0.1
-done
-[ -n "$about" ] || fail "Alt+Space, Up, Return did not open the About box"
-for _ in $(seq 50); do
-  [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$about" ] && break
-  sleep 0.1
-done
+  [ -n "$about" ]
+}
+about_closed() { ! xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1; }
+xdotool key alt+space
+e2e_wait_until menu_shown || fail "Alt+Space did not open the window's menu"
+xdotool key Up Return
+e2e_wait_until about_shown || fail "Alt+Space, Up, Return did not open the About box"
+e2e_wait_until has_focus "$about" || true
 xdotool key Escape
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-! xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1 || fail "Esc did not close the About box"
-for _ in $(seq 50); do
-  [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$window" ] && break
-  sleep 0.1
-done
+e2e_wait_until about_closed || fail "Esc did not close the About box"
+e2e_wait_until has_focus "$window" || true
 
 before=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
+viewer_ended() { ! kill -0 "$viewer_pid" 2>/dev/null; }
 xdotool key Escape
-status=""
-for _ in $(seq 50); do
-  if ! kill -0 "$viewer_pid" 2>/dev/null; then
-    set +e
-    wait "$viewer_pid"
-    status=$?
-    set -e
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$status" ] || fail "Esc did not end quorvel"
+e2e_wait_until viewer_ended || fail "Esc did not end quorvel"
+status=0
+wait "$viewer_pid" || status=$?
 viewer_pid=""
 [ "$status" -eq 0 ] || fail "quorvel ended with status $status"
 after=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)

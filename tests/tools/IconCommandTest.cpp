@@ -2,11 +2,14 @@
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 
@@ -14,56 +17,65 @@ namespace icon_tests {
 
 namespace fs = std::filesystem;
 
-int RunIconPng(std::string const& arguments)
+int RunIconPng(const std::string& strArguments)
 {
-    std::string const command = std::string("'") + QUORVEL_ICON_PNG + "' " + arguments + " 2>/dev/null";
-    int const status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::string strCommand = std::string("'") + QUORVEL_ICON_PNG + "' " + strArguments + " 2>/dev/null";
+    const int nStatus = std::system(strCommand.c_str());
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
 }
 
-// Width and height from the IHDR chunk, which follows the 8-byte signature
-// and the chunk's length and type.
-std::pair<std::uint32_t, std::uint32_t> PngSize(std::string const& bytes)
+QImage ReadPng(const std::string& strPath)
 {
-    auto const word = [&bytes](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
-        return value;
-    };
-    return { word(16), word(20) };
+    return QImage(QString::fromStdString(strPath), "PNG").convertToFormat(QImage::Format_RGBA8888);
 }
 
 TEST(IconCommand, WritesEverySizeAsked)
 {
     TempFolder folder;
-    ASSERT_EQ(RunIconPng(std::string("'") + QUORVEL_ICON_XPM + "' 16 a.png 22 b.png 256 c.png"), 0);
-    EXPECT_EQ(PngSize(ReadFile("a.png")), std::make_pair(16u, 16u));
-    EXPECT_EQ(PngSize(ReadFile("b.png")), std::make_pair(22u, 22u));
-    EXPECT_EQ(PngSize(ReadFile("c.png")), std::make_pair(256u, 256u));
+    ASSERT_EQ(RunIconPng(std::string("'") + QUORVEL_ICON_XPM + "' 16 a.png 22 b.png 32 c.png 64 d.png"), 0);
+    EXPECT_EQ(ReadPng("a.png").size(), QSize(16, 16));
+    EXPECT_EQ(ReadPng("b.png").size(), QSize(22, 22));
+
+    // At its own size the drawing comes out as drawn, transparency included.
+    const QImage drawing = ReadPng("c.png");
+    ASSERT_EQ(drawing.size(), QSize(32, 32));
+    EXPECT_EQ(drawing.pixelColor(0, 0).alpha(), 0) << "the corner is transparent";
+    EXPECT_EQ(drawing.pixelColor(13, 1), QColor(0xFF, 0xEB, 0xB0)) << "the sun's rim";
+
+    // Twice the size repeats each pixel: the 2 x 2 block of the rim's pixel.
+    const QImage doubled = ReadPng("d.png");
+    ASSERT_EQ(doubled.size(), QSize(64, 64));
+    for (const auto& [nX, nY] : { std::pair { 26, 2 }, { 27, 2 }, { 26, 3 }, { 27, 3 } })
+        EXPECT_EQ(doubled.pixelColor(nX, nY), QColor(0xFF, 0xEB, 0xB0)) << "at " << nX << ", " << nY;
 }
 
 struct IconCommandFault {
-    char const* pszName;
-    char const* arguments; // ICON stands for the program icon
-    int status;
+    const char* pszName;
+    const char* pszArguments; // ICON stands for the program icon
+    int nStatus;
 };
 
 class IconCommandFaults : public testing::TestWithParam<IconCommandFault> { };
+
+std::set<std::string> FolderEntries(const fs::path& folder)
+{
+    std::set<std::string> aNames;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        aNames.insert(fs::relative(entry.path(), folder).string());
+    return aNames;
+}
 
 TEST_P(IconCommandFaults, FailsAndLeavesNoFile)
 {
     TempFolder folder;
     fs::create_directory("folder");
     WriteFile("broken.xpm", "\"1 1 1 1\", \"a c #000\", \"b\"");
-    std::string arguments = GetParam().arguments;
-    if (std::size_t const at = arguments.find("ICON"); at != std::string::npos)
-        arguments.replace(at, 4, std::string("'") + QUORVEL_ICON_XPM + "'");
+    std::string strArguments = GetParam().pszArguments;
+    if (const std::size_t nAt = strArguments.find("ICON"); nAt != std::string::npos)
+        strArguments.replace(nAt, 4, std::string("'") + QUORVEL_ICON_XPM + "'");
 
-    EXPECT_EQ(RunIconPng(arguments), GetParam().status);
-    EXPECT_FALSE(fs::exists("out.png"));
-    EXPECT_FALSE(fs::exists("folder/out.png.part"));
-    EXPECT_FALSE(fs::exists("missing"));
+    EXPECT_EQ(RunIconPng(strArguments), GetParam().nStatus);
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string> { "broken.xpm", "folder" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IconCommandFaults,

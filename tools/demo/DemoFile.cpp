@@ -15,87 +15,87 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+    void operator()(std::FILE* pFile) const { std::fclose(pFile); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-bool WriteAll(std::FILE* file, std::string_view bytes)
+bool WriteAll(std::FILE* pFile, std::string_view strBytes)
 {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fwrite(strBytes.data(), 1, strBytes.size(), pFile) == strBytes.size();
 }
 
-bool WriteFiller(std::FILE* file, std::size_t bytes, std::string const& lineEnd)
+bool WriteFiller(std::FILE* pFile, std::size_t nBytes, const std::string& strLineEnd)
 {
-    std::string const block = FillerBlock(lineEnd);
-    while (bytes >= block.size()) {
-        if (!WriteAll(file, block))
+    const std::string strBlock = FillerBlock(strLineEnd);
+    while (nBytes >= strBlock.size()) {
+        if (!WriteAll(pFile, strBlock))
             return false;
-        bytes -= block.size();
+        nBytes -= strBlock.size();
     }
-    if (bytes == 0)
+    if (nBytes == 0)
         return true;
-    std::string tail = block.substr(0, bytes);
+    std::string strTail = strBlock.substr(0, nBytes);
     // A cut between CR and LF would leave a lone CR at the very end.
-    if (tail.back() == '\r')
-        tail.back() = ' ';
-    return WriteAll(file, tail);
+    if (strTail.back() == '\r')
+        strTail.back() = ' ';
+    return WriteAll(pFile, strTail);
 }
 
-bool WriteText(std::FILE* file, DemoOptions const& options)
+bool WriteText(std::FILE* pFile, const DemoOptions& options)
 {
-    if (!WriteAll(file, DemoEntries(options)))
+    if (!WriteAll(pFile, DemoEntries(options)))
         return false;
-    if (!WriteFiller(file, options.trailingBytes, options.LineEnd()))
+    if (!WriteFiller(pFile, options.nTrailingBytes, options.LineEnd()))
         return false;
-    return std::fflush(file) == 0;
+    return std::fflush(pFile) == 0;
 }
 
 // Writes the text into the file just made at path, and removes the file
-// again when the text does not reach the disk whole.
-bool FillNewFile(FilePtr file, fs::path const& path, DemoOptions const& options)
+// again when the text cannot be written and closed whole.
+bool FillNewFile(FilePtr file, const fs::path& path, const DemoOptions& options)
 {
-    bool const written = WriteText(file.get(), options);
-    bool const closed = std::fclose(file.release()) == 0;
-    if (written && closed)
+    const bool bWritten = WriteText(file.get(), options);
+    const bool bClosed = std::fclose(file.release()) == 0;
+    if (bWritten && bClosed)
         return true;
-    std::error_code ec;
-    fs::remove(path, ec);
+    std::error_code error;
+    fs::remove(path, error);
     return false;
 }
 
-DemoWriteResult Failure(fs::path const& path, std::string const& what)
+DemoWriteResult Failure(const fs::path& path, const std::string& strWhat)
 {
-    return { DemoWriteResult::Outcome::Failed, path.string(), path.string() + ": " + what };
+    return { DemoWriteResult::Outcome::Failed, path.string(), path.string() + ": " + strWhat };
 }
 
 }
 
-DemoWriteResult WriteDemoYear(DemoOptions const& options)
+DemoWriteResult WriteDemoYear(const DemoOptions& options)
 {
-    fs::path const dir(options.dir);
-    fs::path const path = dir / (YearStem(options.year) + ".txt");
+    const fs::path dir(options.strDir);
+    const fs::path path = dir / (YearStem(options.nYear) + ".txt");
 
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec)
-        return Failure(dir, ec.message());
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error)
+        return Failure(dir, error.message());
 
-    auto const status = fs::symlink_status(path, ec);
+    const fs::file_status status = fs::symlink_status(path, error);
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status))
             return Failure(path, "is in the way and is not a file");
-        if (!options.force)
+        if (!options.bForce)
             return { DemoWriteResult::Outcome::LeftExisting, path.string(), {} };
     }
 
-    if (!options.force) {
+    if (!options.bForce) {
         // Exclusive creation: a file that appears meanwhile is still left alone.
         FilePtr file(std::fopen(path.c_str(), "wbx"));
         if (!file) {
-            int const error = errno;
-            if (error == EEXIST)
+            const int nError = errno;
+            if (nError == EEXIST)
                 return { DemoWriteResult::Outcome::LeftExisting, path.string(), {} };
-            return Failure(path, std::strerror(error));
+            return Failure(path, std::strerror(nError));
         }
         if (!FillNewFile(std::move(file), path, options))
             return Failure(path, "could not be written whole");
@@ -109,9 +109,9 @@ DemoWriteResult WriteDemoYear(DemoOptions const& options)
         return Failure(temporary, std::strerror(errno));
     if (!FillNewFile(std::move(file), temporary, options))
         return Failure(path, "could not be written whole");
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    fs::rename(temporary, path, error);
+    if (error) {
+        fs::remove(temporary, error);
         return Failure(path, "could not be replaced");
     }
     return { DemoWriteResult::Outcome::Written, path.string(), {} };

@@ -11,12 +11,12 @@ struct DemoWriteResult {
         Failed,
     };
 
-    Outcome outcome { Outcome::Failed };
-    std::string path;
-    std::string error;
+    Outcome outcome = Outcome::Failed;
+    std::string strPath;
+    std::string strError;
 };
 
-// Writes the demo year that options describe into options.dir (made when it
-// is missing). Without options.force an existing file is never touched; with
-// it, the new text replaces the old one only once it is written whole.
-DemoWriteResult WriteDemoYear(DemoOptions const& options);
+// Writes the demo year that options describe into options.strDir (made when
+// it is missing). Without options.bForce an existing file is never touched;
+// with it, the new text replaces the old one only once it is written whole.
+DemoWriteResult WriteDemoYear(const DemoOptions& options);

@@ -13,119 +13,121 @@ namespace {
 constexpr std::size_t kMinCommentSpan = 20;
 constexpr std::size_t kMinCommentBytes = 20;
 
-template<typename T> std::optional<T> ParseNumber(std::string_view text, T low, T high)
+template<typename T> std::optional<T> ParseNumber(std::string_view strText, T nLow, T nHigh)
 {
-    T value {};
-    auto const* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc {} || ptr != end || value < low || value > high)
+    T nValue {};
+    const char* const pEnd = strText.data() + strText.size();
+    const auto [pStop, error] = std::from_chars(strText.data(), pEnd, nValue);
+    if (strText.empty() || error != std::errc {} || pStop != pEnd || nValue < nLow || nValue > nHigh)
         return std::nullopt;
-    return value;
+    return nValue;
 }
 
 }
 
-bool ParseDemoOptions(std::vector<std::string> const& args, DemoOptions& options, std::string& error)
+bool ParseDemoOptions(const std::vector<std::string>& aArgs, DemoOptions& options, std::string& strError)
 {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> inlineValue;
-        if (auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name.resize(eq);
+    for (std::size_t i = 0; i < aArgs.size(); ++i) {
+        std::string strName = aArgs[i];
+        std::optional<std::string> strInlineValue;
+        if (const std::size_t nEquals = strName.find('='); strName.starts_with("--") && nEquals != std::string::npos) {
+            strInlineValue = strName.substr(nEquals + 1);
+            strName.resize(nEquals);
         }
 
-        auto takesValue = [&](std::string& value) {
-            if (inlineValue) {
-                value = *inlineValue;
+        const auto TakesValue = [&](std::string& strValue) {
+            if (strInlineValue) {
+                strValue = *strInlineValue;
                 return true;
             }
-            if (i + 1 >= args.size()) {
-                error = name + " needs a value";
+            if (i + 1 >= aArgs.size()) {
+                strError = strName + " needs a value";
                 return false;
             }
-            value = args[++i];
+            strValue = aArgs[++i];
             return true;
         };
-        auto isFlag = [&] {
-            if (!inlineValue)
+        const auto IsFlag = [&] {
+            if (!strInlineValue)
                 return true;
-            error = name + " takes no value";
+            strError = strName + " takes no value";
             return false;
         };
 
-        std::string value;
-        auto takesNumber = [&](int low, int high, std::string const& expected, int& target) {
-            if (!takesValue(value))
+        std::string strValue;
+        const auto TakesNumber = [&](int nLow, int nHigh, const std::string& strExpected, int& nTarget) {
+            if (!TakesValue(strValue))
                 return false;
-            auto number = ParseNumber(value, low, high);
-            if (!number) {
-                error = name + " takes " + expected + ", not \"" + value + "\"";
+            const std::optional<int> nNumber = ParseNumber(strValue, nLow, nHigh);
+            if (!nNumber) {
+                strError = strName + " takes " + strExpected + ", not \"" + strValue + "\"";
                 return false;
             }
-            target = *number;
+            nTarget = *nNumber;
             return true;
         };
 
-        if (name == "--help" || name == "-h") {
-            if (!isFlag())
+        if (strName == "--help" || strName == "-h") {
+            if (!IsFlag())
                 return false;
-            options.help = true;
-        } else if (name == "--lf") {
-            if (!isFlag())
+            options.bHelp = true;
+        } else if (strName == "--lf") {
+            if (!IsFlag())
                 return false;
-            options.lfOnly = true;
-        } else if (name == "--force") {
-            if (!isFlag())
+            options.bLfOnly = true;
+        } else if (strName == "--force") {
+            if (!IsFlag())
                 return false;
-            options.force = true;
-        } else if (name == "--year") {
-            auto const range = "a year from " + std::to_string(DemoOptions::kFirstYear) + " to "
+            options.bForce = true;
+        } else if (strName == "--year") {
+            const std::string strRange = "a year from " + std::to_string(DemoOptions::kFirstYear) + " to "
                 + std::to_string(DemoOptions::kLastYear);
-            if (!takesNumber(DemoOptions::kFirstYear, DemoOptions::kLastYear, range, options.year))
+            if (!TakesNumber(DemoOptions::kFirstYear, DemoOptions::kLastYear, strRange, options.nYear))
                 return false;
-        } else if (name == "--dir") {
-            if (!takesValue(value))
+        } else if (strName == "--dir") {
+            if (!TakesValue(strValue))
                 return false;
-            if (value.empty()) {
-                error = "--dir needs a folder";
-                return false;
-            }
-            options.dir = value;
-        } else if (name == "--style") {
-            if (!takesNumber(0, 3, "0, 1, 2 or 3", options.style))
-                return false;
-        } else if (name == "--days") {
-            if (!takesNumber(0, DemoOptions::kMaxDays, "a number from 0 to 366", options.days))
-                return false;
-        } else if (name == "--comment-bytes") {
-            if (!takesValue(value))
-                return false;
-            auto colon = value.find(':');
-            auto constexpr kLimit = std::numeric_limits<std::size_t>::max() / 2;
-            std::optional<std::size_t> low, high;
-            if (colon != std::string::npos) {
-                low = ParseNumber(std::string_view(value).substr(0, colon), kMinCommentBytes, kLimit);
-                high = ParseNumber(std::string_view(value).substr(colon + 1), kMinCommentBytes, kLimit);
-            }
-            if (!low || !high || *high < *low + kMinCommentSpan) {
-                error = "--comment-bytes takes MIN:MAX with MIN at least " + std::to_string(kMinCommentBytes)
-                    + " and MAX at least MIN + " + std::to_string(kMinCommentSpan) + ", not \"" + value + "\"";
+            if (strValue.empty()) {
+                strError = "--dir needs a folder";
                 return false;
             }
-            options.commentMin = *low;
-            options.commentMax = *high;
-        } else if (name == "--trailing-bytes") {
-            if (!takesValue(value))
+            options.strDir = strValue;
+        } else if (strName == "--style") {
+            if (!TakesNumber(0, 3, "0, 1, 2 or 3", options.nStyle))
                 return false;
-            auto bytes = ParseNumber<std::size_t>(value, 0, std::numeric_limits<std::size_t>::max());
-            if (!bytes) {
-                error = "--trailing-bytes takes a number of bytes, not \"" + value + "\"";
+        } else if (strName == "--days") {
+            if (!TakesNumber(0, DemoOptions::kMaxDays, "a number from 0 to 366", options.nDays))
+                return false;
+        } else if (strName == "--comment-bytes") {
+            if (!TakesValue(strValue))
+                return false;
+            const std::size_t nColon = strValue.find(':');
+            constexpr std::size_t kLimit = std::numeric_limits<std::size_t>::max() / 2;
+            std::optional<std::size_t> nLow;
+            std::optional<std::size_t> nHigh;
+            if (nColon != std::string::npos) {
+                nLow = ParseNumber(std::string_view(strValue).substr(0, nColon), kMinCommentBytes, kLimit);
+                nHigh = ParseNumber(std::string_view(strValue).substr(nColon + 1), kMinCommentBytes, kLimit);
+            }
+            if (!nLow || !nHigh || *nHigh < *nLow + kMinCommentSpan) {
+                strError = "--comment-bytes takes MIN:MAX with MIN at least " + std::to_string(kMinCommentBytes)
+                    + " and MAX at least MIN + " + std::to_string(kMinCommentSpan) + ", not \"" + strValue + "\"";
                 return false;
             }
-            options.trailingBytes = *bytes;
+            options.nCommentMin = *nLow;
+            options.nCommentMax = *nHigh;
+        } else if (strName == "--trailing-bytes") {
+            if (!TakesValue(strValue))
+                return false;
+            const std::optional<std::size_t> nBytes
+                = ParseNumber<std::size_t>(strValue, 0, std::numeric_limits<std::size_t>::max());
+            if (!nBytes) {
+                strError = "--trailing-bytes takes a number of bytes, not \"" + strValue + "\"";
+                return false;
+            }
+            options.nTrailingBytes = *nBytes;
         } else {
-            error = "unknown option \"" + args[i] + "\"";
+            strError = "unknown option \"" + aArgs[i] + "\"";
             return false;
         }
     }

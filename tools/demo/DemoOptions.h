@@ -10,25 +10,25 @@ struct DemoOptions {
     static constexpr int kLastYear = 9999;
     static constexpr int kMaxDays = 366;
 
-    int year { 0 };
-    std::string dir { "." };
-    int style { 0 };
-    bool lfOnly { false };
-    int days { kMaxDays };
-    std::size_t scriptureMin { 100 };
-    std::size_t scriptureMax { 250 };
-    std::size_t commentMin { 600 };
-    std::size_t commentMax { 1600 };
-    std::size_t trailingBytes { 0 };
-    bool force { false };
-    bool help { false };
+    int nYear = 0;
+    std::string strDir = ".";
+    int nStyle = 0;
+    bool bLfOnly = false;
+    int nDays = kMaxDays;
+    std::size_t nScriptureMin = 100;
+    std::size_t nScriptureMax = 250;
+    std::size_t nCommentMin = 600;
+    std::size_t nCommentMax = 1600;
+    std::size_t nTrailingBytes = 0;
+    bool bForce = false;
+    bool bHelp = false;
 
-    std::string LineEnd() const { return lfOnly ? "\n" : "\r\n"; }
+    std::string LineEnd() const { return bLfOnly ? "\n" : "\r\n"; }
 };
 
 // Reads the arguments after the program name into options, which holds the
 // defaults on entry (the caller sets the current year). Returns false with a
-// message in error when an argument is unknown, malformed or out of range.
-bool ParseDemoOptions(std::vector<std::string> const& args, DemoOptions& options, std::string& error);
+// message in strError when an argument is unknown, malformed or out of range.
+bool ParseDemoOptions(const std::vector<std::string>& aArgs, DemoOptions& options, std::string& strError);
 
 std::string DemoUsage();

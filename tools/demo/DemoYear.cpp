@@ -10,59 +10,59 @@
 
 namespace {
 
-std::uint64_t EntrySeed(int year, int dayOfYear)
+std::uint64_t EntrySeed(int nYear, int nDayOfYear)
 {
-    return static_cast<std::uint64_t>(year) * 1000U + static_cast<std::uint64_t>(dayOfYear);
+    return static_cast<std::uint64_t>(nYear) * 1000U + static_cast<std::uint64_t>(nDayOfYear);
 }
 
 }
 
-std::string YearStem(int year)
+std::string YearStem(int nYear)
 {
-    int since1900 = year - 1900;
-    if (since1900 > 99)
-        since1900 -= 100;
-    std::string const digits = std::to_string(since1900);
-    std::string stem(digits.size() < 2 ? 1 : 0, '0');
-    stem += digits;
-    return stem;
+    int nSince1900 = nYear - 1900;
+    if (nSince1900 > 99)
+        nSince1900 -= 100;
+    const std::string strDigits = std::to_string(nSince1900);
+    std::string strStem(strDigits.size() < 2 ? 1 : 0, '0');
+    strStem += strDigits;
+    return strStem;
 }
 
-std::string DemoEntries(DemoOptions const& options)
+std::string DemoEntries(const DemoOptions& options)
 {
-    std::string const eol = options.LineEnd();
-    int const days = std::min(options.days, IsLeapYear(options.year) ? 366 : 365);
-    std::string text;
-    int dayOfYear = 0;
-    for (int month = 1; month <= 12 && dayOfYear < days; ++month) {
-        for (int day = 1; day <= DaysInMonth(month, options.year) && dayOfYear < days; ++day) {
-            ++dayOfYear;
-            PlaceholderText words(EntrySeed(options.year, dayOfYear));
-            std::string const reference = words.Reference();
-            std::size_t const withReference = reference.size() + 1;
-            std::string scripture
-                = words.Paragraph(options.scriptureMin - withReference, options.scriptureMax - withReference);
-            scripture += ' ';
-            scripture += reference;
-            std::string const comment = words.Paragraph(options.commentMin, options.commentMax);
+    const std::string strEol = options.LineEnd();
+    const int nDays = std::min(options.nDays, IsLeapYear(options.nYear) ? 366 : 365);
+    std::string strText;
+    int nDayOfYear = 0;
+    for (int nMonth = 1; nMonth <= 12 && nDayOfYear < nDays; ++nMonth) {
+        for (int nDay = 1; nDay <= DaysInMonth(nMonth, options.nYear) && nDayOfYear < nDays; ++nDay) {
+            ++nDayOfYear;
+            PlaceholderText words(EntrySeed(options.nYear, nDayOfYear));
+            const std::string strReference = words.Reference();
+            const std::size_t nWithReference = strReference.size() + 1;
+            std::string strScripture
+                = words.Paragraph(options.nScriptureMin - nWithReference, options.nScriptureMax - nWithReference);
+            strScripture += ' ';
+            strScripture += strReference;
+            const std::string strComment = words.Paragraph(options.nCommentMin, options.nCommentMax);
 
-            text += FormatDateLabel(month, day, options.style);
-            text += eol + eol;
-            text += scripture;
-            text += eol + eol;
-            text += comment;
-            text += eol + eol;
+            strText += FormatDateLabel(nMonth, nDay, options.nStyle);
+            strText += strEol + strEol;
+            strText += strScripture;
+            strText += strEol + strEol;
+            strText += strComment;
+            strText += strEol + strEol;
         }
     }
-    return text;
+    return strText;
 }
 
-std::string FillerBlock(std::string const& lineEnd)
+std::string FillerBlock(const std::string& strLineEnd)
 {
-    std::string block;
-    for (std::string_view sentence : PlaceholderText::Sentences()) {
-        block += sentence;
-        block += lineEnd + lineEnd;
+    std::string strBlock;
+    for (const std::string_view strSentence : PlaceholderText::Sentences()) {
+        strBlock += strSentence;
+        strBlock += strLineEnd + strLineEnd;
     }
-    return block;
+    return strBlock;
 }

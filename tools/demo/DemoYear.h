@@ -10,12 +10,12 @@
 
 // The viewer's name for a year's file: "00" for 2000, "26" for 2026, and
 // from 2100 on the year less 2000 ("100").
-std::string YearStem(int year);
+std::string YearStem(int nYear);
 
-// The entries of options.days days (at most the whole year), without the
+// The entries of options.nDays days (at most the whole year), without the
 // trailing filler. The same options always give the same bytes.
-std::string DemoEntries(DemoOptions const& options);
+std::string DemoEntries(const DemoOptions& options);
 
 // A block of the placeholder sentences, one paragraph each with a blank line
 // between, repeated to make filler text after the last entry.
-std::string FillerBlock(std::string const& lineEnd);
+std::string FillerBlock(const std::string& strLineEnd);

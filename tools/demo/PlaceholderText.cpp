@@ -81,17 +81,17 @@ constexpr std::array<std::string_view, 12> kWords {
     "joy",
 };
 constexpr std::size_t kLongestWord = 8;
-// A blank, the longest word and the full stop always fit above min.
+// A blank, the longest word and the full stop always fit above the minimum.
 static_assert(PlaceholderText::kMinSpan >= kLongestWord + 2);
 
 }
 
-PlaceholderText::PlaceholderText(std::uint64_t seed)
-    : m_state(seed)
+PlaceholderText::PlaceholderText(std::uint64_t nSeed)
+    : m_nState(nSeed)
 {
 }
 
-std::span<std::string_view const> PlaceholderText::Sentences()
+std::span<const std::string_view> PlaceholderText::Sentences()
 {
     return kSentences;
 }
@@ -100,83 +100,83 @@ std::span<std::string_view const> PlaceholderText::Sentences()
 // does not depend on the standard library's distributions.
 std::uint64_t PlaceholderText::Next()
 {
-    std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+    std::uint64_t z = (m_nState += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
 
-std::size_t PlaceholderText::Below(std::size_t bound)
+std::size_t PlaceholderText::Below(std::size_t nBound)
 {
-    return static_cast<std::size_t>(Next() % bound);
+    return static_cast<std::size_t>(Next() % nBound);
 }
 
-std::string PlaceholderText::Paragraph(std::size_t min, std::size_t max)
+std::string PlaceholderText::Paragraph(std::size_t nMin, std::size_t nMax)
 {
-    std::size_t const target = min + Below(max - min + 1);
-    std::string text;
-    while (text.size() < target) {
+    const std::size_t nTarget = nMin + Below(nMax - nMin + 1);
+    std::string strText;
+    while (strText.size() < nTarget) {
         // Start from a random sentence and take the first unused one that fits.
-        std::size_t const pick = Below(kSentences.size());
-        bool placed = false;
-        for (std::size_t step = 0; step < kSentences.size() && !placed; ++step) {
-            std::size_t const i = (pick + step) % kSentences.size();
-            std::size_t const grown = text.size() + (text.empty() ? 0 : 1) + kSentences[i].size();
-            if (m_used[i] || grown > max)
+        const std::size_t nPick = Below(kSentences.size());
+        bool bPlaced = false;
+        for (std::size_t nStep = 0; nStep < kSentences.size() && !bPlaced; ++nStep) {
+            const std::size_t i = (nPick + nStep) % kSentences.size();
+            const std::size_t nGrown = strText.size() + (strText.empty() ? 0 : 1) + kSentences[i].size();
+            if (m_aUsed[i] || nGrown > nMax)
                 continue;
-            if (!text.empty())
-                text += ' ';
-            text += kSentences[i];
+            if (!strText.empty())
+                strText += ' ';
+            strText += kSentences[i];
             MarkUsed(i);
-            placed = true;
+            bPlaced = true;
         }
-        if (!placed)
+        if (!bPlaced)
             break;
     }
-    if (text.size() < min)
-        AppendWords(text, min);
-    return text;
+    if (strText.size() < nMin)
+        AppendWords(strText, nMin);
+    return strText;
 }
 
 // Sentences repeat only once all of them have been used, and never twice in
 // a row.
-void PlaceholderText::MarkUsed(std::size_t sentence)
+void PlaceholderText::MarkUsed(std::size_t nSentence)
 {
-    if (++m_usedCount == kSentences.size()) {
-        m_used.fill(false);
-        m_usedCount = 1;
+    if (++m_nUsedCount == kSentences.size()) {
+        m_aUsed.fill(false);
+        m_nUsedCount = 1;
     }
-    m_used[sentence] = true;
+    m_aUsed[nSentence] = true;
 }
 
-void PlaceholderText::AppendWords(std::string& text, std::size_t min)
+void PlaceholderText::AppendWords(std::string& strText, std::size_t nMin)
 {
     // At least one word, so that the full stop never follows a sentence's own.
-    bool first = true;
+    bool bFirst = true;
     do {
-        std::string_view const word = kWords[Below(kWords.size())];
-        if (!text.empty())
-            text += ' ';
-        std::size_t const start = text.size();
-        text += word;
-        if (first)
-            text[start] = static_cast<char>(text[start] - 'a' + 'A');
-        first = false;
-    } while (text.size() + 1 < min);
-    text += '.';
+        const std::string_view strWord = kWords[Below(kWords.size())];
+        if (!strText.empty())
+            strText += ' ';
+        const std::size_t nStart = strText.size();
+        strText += strWord;
+        if (bFirst)
+            strText[nStart] = static_cast<char>(strText[nStart] - 'a' + 'A');
+        bFirst = false;
+    } while (strText.size() + 1 < nMin);
+    strText += '.';
 }
 
 std::string PlaceholderText::Reference()
 {
-    std::string_view const book = kBooks[Below(kBooks.size())];
-    std::size_t const chapter = 1 + Below(kChapters);
-    std::size_t const verse = 1 + Below(kVerses);
-    std::string reference = "(";
-    reference += book;
-    reference += ' ';
-    reference += std::to_string(chapter);
-    reference += ':';
-    reference += std::to_string(verse);
-    reference += ')';
-    return reference;
+    const std::string_view strBook = kBooks[Below(kBooks.size())];
+    const std::size_t nChapter = 1 + Below(kChapters);
+    const std::size_t nVerse = 1 + Below(kVerses);
+    std::string strReference = "(";
+    strReference += strBook;
+    strReference += ' ';
+    strReference += std::to_string(nChapter);
+    strReference += ':';
+    strReference += std::to_string(nVerse);
+    strReference += ')';
+    return strReference;
 }

@@ -16,25 +16,25 @@ public:
     static constexpr std::size_t kMinSpan = 10;
     static constexpr std::size_t kSentenceCount = 42;
 
-    explicit PlaceholderText(std::uint64_t seed);
+    explicit PlaceholderText(std::uint64_t nSeed);
 
-    // One paragraph of whole sentences, from min to max bytes long; when the
-    // sentences cannot meet the range exactly, single words finish it.
-    // max must be at least min plus the longest word and two bytes.
-    std::string Paragraph(std::size_t min, std::size_t max);
+    // One paragraph of whole sentences, from nMin to nMax bytes long; when
+    // the sentences cannot meet the range exactly, single words finish it.
+    // nMax must be at least nMin plus the longest word and two bytes.
+    std::string Paragraph(std::size_t nMin, std::size_t nMax);
 
     // A made-up reference in parentheses, such as "(Lamplight 3:16)".
     std::string Reference();
 
-    static std::span<std::string_view const> Sentences();
+    static std::span<const std::string_view> Sentences();
 
 private:
     std::uint64_t Next();
-    std::size_t Below(std::size_t bound);
-    void AppendWords(std::string& text, std::size_t min);
-    void MarkUsed(std::size_t sentence);
+    std::size_t Below(std::size_t nBound);
+    void AppendWords(std::string& strText, std::size_t nMin);
+    void MarkUsed(std::size_t nSentence);
 
-    std::uint64_t m_state;
-    std::array<bool, kSentenceCount> m_used {};
-    std::size_t m_usedCount { 0 };
+    std::uint64_t m_nState;
+    std::array<bool, kSentenceCount> m_aUsed {};
+    std::size_t m_nUsedCount = 0;
 };

@@ -10,45 +10,45 @@
 
 namespace {
 
+constexpr int kUsageError = 2;
+
 int CurrentLocalYear()
 {
-    std::time_t const now = std::time(nullptr);
+    const std::time_t nNow = std::time(nullptr);
     std::tm local {};
-    if (localtime_r(&now, &local) == nullptr)
+    if (localtime_r(&nNow, &local) == nullptr)
         return 2000;
     return local.tm_year + 1900;
 }
-
-constexpr int kUsageError = 2;
 
 }
 
 int main(int argc, char** argv)
 {
     DemoOptions options;
-    options.year = CurrentLocalYear();
-    std::vector<std::string> const args(argv + 1, argv + argc);
-    std::string error;
-    if (!ParseDemoOptions(args, options, error)) {
-        std::cerr << "quorvel-demo-year: " << error << " (--help lists the options)\n";
+    options.nYear = CurrentLocalYear();
+    const std::vector<std::string> aArgs(argv + 1, argv + argc);
+    std::string strError;
+    if (!ParseDemoOptions(aArgs, options, strError)) {
+        std::cerr << "quorvel-demo-year: " << strError << " (--help lists the options)\n";
         return kUsageError;
     }
-    if (options.help) {
+    if (options.bHelp) {
         std::cout << DemoUsage();
         return 0;
     }
 
-    DemoWriteResult const result = WriteDemoYear(options);
+    const DemoWriteResult result = WriteDemoYear(options);
     switch (result.outcome) {
     case DemoWriteResult::Outcome::Written:
-        std::cout << result.path << "\n";
+        std::cout << result.strPath << "\n";
         return 0;
     case DemoWriteResult::Outcome::LeftExisting:
-        std::cout << result.path << " already exists; left unchanged (--force replaces it)\n";
+        std::cout << result.strPath << " already exists; left unchanged (--force replaces it)\n";
         return 0;
     case DemoWriteResult::Outcome::Failed:
         break;
     }
-    std::cerr << "quorvel-demo-year: " << result.error << "\n";
+    std::cerr << "quorvel-demo-year: " << result.strError << "\n";
     return 1;
 }
