@@ -9,8 +9,8 @@
 #include "bench/PaintWatch.h"
 #include "bench/ProcessMemory.h"
 
-#include "core/CDayViewer.h"
-#include "core/CViewerHost.h"
+#include "viewer/CDayViewer.h"
+#include "viewer/CViewerHost.h"
 #include "platform/CWinApp.h"
 #include "platform/FontResolver.h"
 #include "ui/CViewerDlg.h"

@@ -7,21 +7,22 @@
 #include "bench/FloorTable.h"
 #include "bench/HeapCounter.h"
 
-#include "core/CDayViewer.h"
-#include "core/Calendar.h"
-#include "core/CViewerHost.h"
 #include "core/DateLabel.h"
+#include "core/DaysOfYear.h"
+#include "core/LocalDate.h"
+#include "entry/DayEntry.h"
 #include "entry/EntryText.h"
 #include "textfile/DataFile.h"
-#include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
+#include "textfile/TextWindow.h"
+#include "viewer/CDayViewer.h"
+#include "viewer/CViewerHost.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
@@ -33,9 +34,7 @@ namespace {
 constexpr int kYear = 2026;
 constexpr int kMonth = 7;
 constexpr int kDay = 2;
-constexpr int kNoon = 12;
 constexpr int kShownDay = 183;
-constexpr std::int32_t kMonthsInYear = 12;
 constexpr int kRepetitions = 5;
 constexpr std::int64_t kMegabyte = 1024 * 1024;
 constexpr std::int64_t kSmallText = kMegabyte / 2;
@@ -67,21 +66,10 @@ public:
     int m_nRefreshes = 0;
 };
 
-std::time_t StartDate()
-{
-    std::tm local {};
-    local.tm_year = kYear - 1900;
-    local.tm_mon = kMonth - 1;
-    local.tm_mday = kDay;
-    local.tm_hour = kNoon;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}
-
 // A viewer of the fixed start date, with its host.
 struct ViewerRun {
     StoringHost host;
-    CDayViewer viewer { host, [] { return StartDate(); } };
+    CDayViewer viewer { host, [] { return LocalNoon(kYear, kMonth, kDay); } };
 
     ViewerRun() { viewer.PrepareToday(); }
 
@@ -93,13 +81,13 @@ struct ViewerRun {
 };
 
 // The floor of the scan: every byte of the file read once, in reads of the
-// scan's buffer size, through the same buffered stream.
+// scan's window size, through a buffered stream as the scan's.
 void ReadSequentially(const char* pszPath)
 {
     std::FILE* pFile = std::fopen(pszPath, "rb");
     if (!pFile)
         return;
-    std::array<char, kScanBufferSize> aBuffer;
+    std::array<char, kTextWindowSize> aBuffer;
     while (std::fread(aBuffer.data(), 1, aBuffer.size(), pFile) == aBuffer.size())
         benchmark::DoNotOptimize(aBuffer.data());
     std::fclose(pFile);
@@ -181,11 +169,8 @@ void ListYearLabels(benchmark::State& state)
     StoringHost host;
     for (auto _ : state) {
         host.ResetDayList();
-        int nPosition = 0;
-        for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
-            for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, kYear); ++nDay)
-                host.InsertDayLabel(nPosition++, FormatDateLabel(nMonth, nDay, kStyleFullPadded));
-        }
+        for (const YearDay day : DaysOfYear(kYear))
+            host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
     }
 }
 
@@ -194,19 +179,6 @@ void ReadIndexBytes(benchmark::State& state, const DemoText& text)
     ScopedWorkingFolder folder(text.strFolder);
     for (auto _ : state)
         ReadStretch(kIndexFile, 0, kIndexFileSize);
-}
-
-// The stretch of the text that showing a day reads.
-struct EntryStretch {
-    off_t nStart = 0;
-    std::size_t nLength = 0;
-};
-
-EntryStretch StretchOf(const CDayViewer& viewer, int nDayIndex)
-{
-    const auto nStart = viewer.m_aDayOffsets[static_cast<std::size_t>(nDayIndex)];
-    const auto nEnd = viewer.m_aDayOffsets[static_cast<std::size_t>(nDayIndex) + 1] + std::int64_t { kEntryOverlap };
-    return { nStart, static_cast<std::size_t>(std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit)) };
 }
 
 // Loads the text's days, or marks the benchmark as failed.
@@ -238,9 +210,15 @@ void ReadEntryBytes(benchmark::State& state, const DemoText& text)
     ViewerRun run;
     if (!LoadOrSkip(run, state))
         return;
-    const EntryStretch stretch = StretchOf(run.viewer, kShownDay);
+    // The stretch of the text that showing the day reads.
+    const auto window
+        = EntryWindowOf(run.viewer.m_aDayOffsets, kShownDay, run.viewer.m_nEntryCount, run.viewer.m_nFileSize);
+    if (!window) {
+        state.SkipWithError("the day has no entry");
+        return;
+    }
     for (auto _ : state)
-        ReadStretch(kTextFile, stretch.nStart, stretch.nLength);
+        ReadStretch(kTextFile, window->nStart, static_cast<std::size_t>(window->nLength));
 }
 
 // The heap that a cold-folder scan of the text adds at its peak.
@@ -290,12 +268,13 @@ int main(int argc, char** argv)
         "  the same without the index write", "scan: full year, no index write", "floor: read the year", 2.0);
 
     Register("start-up: index path", StartOnIndex, year);
-    Register("floor: read 1480 bytes", ReadIndexBytes, year);
-    table.AddTimed("start-up on the index path", "start-up: index path", "floor: read 1480 bytes", 2.0);
+    const std::string strReadIndex = "floor: read " + std::to_string(kIndexFileSize) + " bytes";
+    Register(strReadIndex, ReadIndexBytes, year);
+    table.AddTimed("start-up on the index path", "start-up: index path", strReadIndex, 2.0);
     benchmark::RegisterBenchmark("start-up: labels alone", ListYearLabels)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions);
-    table.AddTimed("  its 365 labels alone", "start-up: labels alone", "floor: read 1480 bytes", 2.0);
+    table.AddTimed("  its 365 labels alone", "start-up: labels alone", strReadIndex, 2.0);
 
     Register("entry: show one day", ShowOneEntry, year);
     Register("floor: read the entry", ReadEntryBytes, year);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::int32_t kMonthsInYear = 12;
+constexpr std::int32_t kDaysInCommonYear = 365;
 constexpr std::int32_t kDaysInLongMonth = 31;
 constexpr std::int64_t kDaysInWeek = 7;
 
@@ -26,7 +26,7 @@ std::int64_t FloorMod(std::int64_t nValue, std::int64_t nDivisor)
 std::int64_t DaysBeforeYear(std::int32_t nYear)
 {
     const std::int64_t nPrevious = std::int64_t { nYear } - 1;
-    return 365 * nPrevious + FloorDiv(nPrevious, 4) - FloorDiv(nPrevious, 100) + FloorDiv(nPrevious, 400);
+    return kDaysInCommonYear * nPrevious + FloorDiv(nPrevious, 4) - FloorDiv(nPrevious, 100) + FloorDiv(nPrevious, 400);
 }
 
 std::int64_t DayOfYearWide(std::int32_t nMonth, std::int32_t nDay, std::int32_t nYear)
@@ -46,6 +46,11 @@ std::int32_t IsLeapYear(std::int32_t nYear)
 {
     const bool bLeap = (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0;
     return bLeap ? 1 : 0;
+}
+
+std::int32_t DaysInYear(std::int32_t nYear)
+{
+    return kDaysInCommonYear + IsLeapYear(nYear);
 }
 
 std::int32_t DaysInMonth(std::int32_t nMonth, std::int32_t nYear)
@@ -72,8 +77,9 @@ void MonthDayFromDayOfYear(std::int32_t nDayIndex, std::int32_t& nMonth, std::in
 {
     nMonth = 1;
     nDay = std::max(nDayIndex, std::int32_t { 1 });
-    // Whole months are taken off at once, so that a day index far past the
-    // end of the year costs no more than one within it.
+    // The months of the year are taken off one by one; what lies past
+    // December is divided into 31-day months at once, so that a day index
+    // far past the end of the year costs no more than one within it.
     while (nMonth <= kMonthsInYear && nDay > DaysInMonth(nMonth, nYear)) {
         nDay -= DaysInMonth(nMonth, nYear);
         ++nMonth;

@@ -7,8 +7,13 @@
 // 31-day month, so days and day indexes past the end of a year carry on into
 // months 13, 14 and so on.
 
+inline constexpr std::int32_t kMonthsInYear = 12;
+
 // 1 for a leap year, else 0.
 std::int32_t IsLeapYear(std::int32_t nYear);
+
+// 366 in a leap year, else 365.
+std::int32_t DaysInYear(std::int32_t nYear);
 
 std::int32_t DaysInMonth(std::int32_t nMonth, std::int32_t nYear);
 

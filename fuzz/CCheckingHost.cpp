@@ -1,10 +1,10 @@
 #include "fuzz/CCheckingHost.h"
 
-#include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
 #include "entry/EntryText.h"
 #include "fuzz/FuzzCheck.h"
+#include "viewer/CDayViewer.h"
 
 #include <string_view>
 
@@ -36,8 +36,8 @@ void CCheckingHost::InsertDayLabel(int nPosition, const std::string& strLabel)
 
 void CCheckingHost::SelectDayListPosition(int nPosition)
 {
-    // Any position may be asked for; one without a label clears the
-    // selection. Nothing to check but that it is made while loaded.
+    // Any position may be asked for, loaded or not: one without a label
+    // clears the selection. There is nothing to check.
     (void)nPosition;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CViewerHost.h"
+#include "viewer/CViewerHost.h"
 
 #include <string>
 #include <vector>

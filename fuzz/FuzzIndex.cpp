@@ -3,24 +3,27 @@
 // table whose stored size, entry count and offsets are made plausible so
 // that the entry reader meets arbitrary offsets into the text.
 
-#include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DayOffsetTable.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzWorkspace.h"
-#include "fuzz/IndexBytes.h"
 #include "fuzz/ViewerExercise.h"
+#include "tests/support/Files.h"
+#include "tests/support/IndexBytes.h"
+#include "textfile/IndexFile.h"
+#include "viewer/CDayViewer.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
+#include <filesystem>
 #include <string>
 
 namespace {
 
-constexpr std::size_t kIndexSize = 1480;
 constexpr std::size_t kMostActionBytes = 64;
 constexpr int kTextAge = 3600;
 
@@ -39,7 +42,7 @@ std::string ShapeIndex(std::string strIndex, IndexShape nShape, std::int32_t nTe
 {
     if (nShape == IndexShape::Raw)
         return strIndex;
-    strIndex.resize(kIndexSize, '\0');
+    strIndex.resize(kIndexFileSize, '\0');
     DayOffsetTable aTable = DecodeIndexBytes(strIndex);
     aTable[kTextSizeSlot] = nTextSize;
     if (nShape != IndexShape::TrueSize) {
@@ -66,18 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const FuzzDate date = ConsumeFuzzDate(input);
     const auto nShape = static_cast<IndexShape>(input.ConsumeIntegralInRange(0, 3));
     const std::size_t nIndexSize
-        = nShape == IndexShape::Raw ? input.ConsumeIntegralInRange<std::size_t>(0, 2 * kIndexSize) : kIndexSize;
+        = nShape == IndexShape::Raw ? input.ConsumeIntegralInRange<std::size_t>(0, 2 * kIndexFileSize) : kIndexFileSize;
     const std::size_t nActionBytes = input.ConsumeIntegralInRange<std::size_t>(0, kMostActionBytes);
     std::string strIndex = input.ConsumeBytesAsString(nIndexSize);
     const std::string strText
         = input.ConsumeBytesAsString(input.remaining_bytes() - std::min(nActionBytes, input.remaining_bytes()));
     strIndex = ShapeIndex(std::move(strIndex), nShape, static_cast<std::int32_t>(strText.size()), date.nDaysInYear);
 
-    WriteWholeFile(date.strTextFile, strText);
-    AgeFile(date.strTextFile, kTextAge);
+    WriteFile(date.strTextFile, strText);
+    SetFileTime(date.strTextFile, std::time(nullptr) - kTextAge);
     // Written after the text was aged, so it is the newer of the two.
-    RemoveFile(date.strIndexFile);
-    WriteWholeFile(date.strIndexFile, strIndex);
+    std::filesystem::remove(date.strIndexFile);
+    WriteFile(date.strIndexFile, strIndex);
 
     WatchedViewer watched(date.nTime);
     const bool bStarted = watched.StartUp(date.strTextFile, strText);
@@ -86,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     if (bStarted) {
         // Either the index was taken as it stands, or the scan replaced it
         // with what it found: the file on disk always holds the table used.
-        const std::string strOnDisk = ReadWholeFile(date.strIndexFile);
-        FUZZ_CHECK(strOnDisk.size() >= kIndexSize);
+        const std::string strOnDisk = ReadFile(date.strIndexFile);
+        FUZZ_CHECK(strOnDisk.size() >= kIndexFileSize);
         FUZZ_CHECK(DecodeIndexBytes(strOnDisk) == viewer.m_aDayOffsets);
         FUZZ_CHECK(viewer.m_nEntryCount >= 1);
         FUZZ_CHECK(viewer.m_nFileSize == static_cast<std::int32_t>(strText.size()));
@@ -96,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     }
 
     ExerciseViewer(viewer, host, input);
-    FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);
+    FUZZ_CHECK(ReadFile(date.strTextFile) == strText);
     return 0;
 }

@@ -2,19 +2,21 @@
 // whole start-up without an index; then a second start-up that takes the
 // index the first one wrote must show exactly the same days.
 
-#include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DayOffsetTable.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzWorkspace.h"
-#include "fuzz/IndexBytes.h"
 #include "fuzz/ViewerExercise.h"
+#include "tests/support/Files.h"
+#include "tests/support/IndexBytes.h"
+#include "viewer/CDayViewer.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -61,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         = std::min(input.ConsumeIntegralInRange<std::size_t>(0, kMostActionBytes), input.remaining_bytes());
     std::string strText = input.ConsumeBytesAsString(input.remaining_bytes() - nActionBytes);
 
-    RemoveFile(date.strIndexFile);
-    WriteWholeFile(date.strTextFile, strText);
-    AgeFile(date.strTextFile, kTextAge);
+    std::filesystem::remove(date.strIndexFile);
+    WriteFile(date.strTextFile, strText);
+    SetFileTime(date.strTextFile, std::time(nullptr) - kTextAge);
 
     WatchedViewer watched(date.nTime);
     const bool bStarted = watched.StartUp(date.strTextFile, strText);
@@ -77,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         FUZZ_CHECK(!std::filesystem::exists(date.strIndexFile));
     } else {
         CheckScannedDays(viewer, host, strText);
-        const std::string strIndex = ReadWholeFile(date.strIndexFile);
+        const std::string strIndex = ReadFile(date.strIndexFile);
         FUZZ_CHECK(strIndex == EncodeIndexBytes(viewer.m_aDayOffsets));
 
         WatchedViewer indexed(date.nTime);
@@ -85,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         CDayViewer& indexViewer = indexed.viewer;
         const CCheckingHost& indexHost = indexed.host;
         FUZZ_CHECK(indexViewer.m_aDayOffsets == viewer.m_aDayOffsets);
-        FUZZ_CHECK(ReadWholeFile(date.strIndexFile) == strIndex);
+        FUZZ_CHECK(ReadFile(date.strIndexFile) == strIndex);
         for (int nPosition = 0; nPosition < viewer.m_nEntryCount; ++nPosition) {
             viewer.GoToListPosition(nPosition);
             indexViewer.GoToListPosition(nPosition);
@@ -96,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     }
 
     ExerciseViewer(viewer, host, input);
-    FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);
+    FUZZ_CHECK(ReadFile(date.strTextFile) == strText);
 
     // Input left over cuts the text short behind the viewer's back, as an
     // editor saving a shorter file would; every day is shown again.
@@ -104,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         strText.resize(input.ConsumeIntegralInRange<std::size_t>(0, strText.size()));
         FUZZ_CHECK(truncate(date.strTextFile.c_str(), static_cast<off_t>(strText.size())) == 0);
         ExerciseViewer(viewer, host, input);
-        FUZZ_CHECK(ReadWholeFile(date.strTextFile) == strText);
+        FUZZ_CHECK(ReadFile(date.strTextFile) == strText);
     }
     return 0;
 }

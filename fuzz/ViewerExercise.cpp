@@ -1,9 +1,11 @@
 #include "fuzz/ViewerExercise.h"
 
-#include "core/CDayViewer.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzWorkspace.h"
+#include "tests/support/Files.h"
+#include "tests/support/ViewerMove.h"
+#include "viewer/CDayViewer.h"
 
 #include <climits>
 
@@ -13,15 +15,13 @@ constexpr int kMostActions = 32;
 // Picks below this are not made by any front end; they only slow the run.
 constexpr int kLowestPick = -(1 << 20);
 
-enum class Action { Today, Next, Previous, Pick };
-
 }
 
 bool WatchedViewer::StartUp(const std::string& strTextFile, const std::string& strText)
 {
     const bool bStarted = viewer.Start();
     FUZZ_CHECK(bStarted == viewer.m_bLoaded);
-    FUZZ_CHECK(ReadWholeFile(strTextFile) == strText);
+    FUZZ_CHECK(ReadFile(strTextFile) == strText);
     return bStarted;
 }
 
@@ -33,22 +33,11 @@ void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider&
         viewer.GoToListPosition(nPosition);
 
     for (int nAction = 0; nAction < kMostActions && input.remaining_bytes() > 0; ++nAction) {
-        switch (static_cast<Action>(input.ConsumeIntegralInRange(0, 3))) {
-        case Action::Today:
-            viewer.GoToday();
-            break;
-        case Action::Next:
-            viewer.GoNext();
-            break;
-        case Action::Previous:
-            viewer.GoPrevious();
-            break;
-        case Action::Pick:
-            // The largest position would make a day index one past the
-            // largest integer; no list is that long.
-            viewer.GoToListPosition(input.ConsumeIntegralInRange(kLowestPick, INT_MAX - 1));
-            break;
-        }
+        const auto move = static_cast<ViewerMove>(input.ConsumeIntegralInRange(0, 3));
+        // The largest position would make a day index one past the largest
+        // integer; no list is that long.
+        const int nPosition = move == ViewerMove::Pick ? input.ConsumeIntegralInRange(kLowestPick, INT_MAX - 1) : 0;
+        MakeMove(viewer, move, nPosition);
     }
 
     // Nothing is shown, and so nothing painted, after a failed start-up.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CDayViewer.h"
 #include "fuzz/CCheckingHost.h"
+#include "viewer/CDayViewer.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

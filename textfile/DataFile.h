@@ -44,6 +44,7 @@ DataDescriptor OpenDataDescriptor(const std::string& strPath);
 // The same, as a binary stream for the readers that read it in pieces.
 DataFilePtr OpenDataFile(const std::string& strPath);
 
-// Reads up to nLength bytes at nOffset, as many as the file holds there;
-// the count read, 0 at the end of the file or on an error.
+// Reads up to nLength bytes at nOffset, as many as the file holds there, and
+// gives the count read: fewer at the end of the file, and only those read
+// before an error.
 std::size_t ReadDataAt(const DataDescriptor& file, char* pBuffer, std::size_t nLength, std::int64_t nOffset);

@@ -1,17 +1,18 @@
 #include "textfile/DayScan.h"
 
-#include "core/Calendar.h"
+#include "core/DaysOfYear.h"
+#include "textfile/FileStatus.h"
 #include "textfile/LabelSearch.h"
+#include "textfile/TextWindow.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <sys/types.h>
 
 namespace {
-
-constexpr std::int32_t kMonthsInYear = 12;
 
 // A window on the text that only moves forward. Text before the end of the
 // last label found is never searched again, and what is dropped from the
@@ -66,28 +67,37 @@ private:
 
     std::FILE* m_pStream;
     std::int64_t m_nUnread;
-    std::array<char, kScanBufferSize> m_aBuffer {};
+    std::array<char, kTextWindowSize> m_aBuffer {};
     std::size_t m_nHeld = 0;
     std::int64_t m_nHeldStart = 0;
     std::size_t m_nSearchFrom = 0;
 };
 
+// The size of the text behind the stream, within what 32-bit offsets can
+// describe; the stream is left at the start of the text.
+std::int32_t MeasureText(std::FILE* pStream)
+{
+    std::int64_t nSize = 0;
+    if (fseeko(pStream, 0, SEEK_END) == 0)
+        nSize = ftello(pStream);
+    fseeko(pStream, 0, SEEK_SET);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(nSize, 0, kLargestTextFile));
 }
 
-std::int32_t ScanDayLabels(
-    std::FILE* pStream, std::int32_t nTextSize, std::int32_t nYear, DateStyle nStyle, const DayFound& onDay)
+}
+
+TextScan ScanDayLabels(std::FILE* pStream, std::int32_t nYear, DateStyle nStyle, const DayFound& onDay)
 {
-    ScanWindow window(pStream, std::max(nTextSize, std::int32_t { 0 }));
-    std::int32_t nFound = 0;
-    for (std::int32_t nMonth = 1; nMonth <= kMonthsInYear; ++nMonth) {
-        for (std::int32_t nDay = 1; nDay <= DaysInMonth(nMonth, nYear); ++nDay) {
-            const std::string strLabel = FormatDateLabel(nMonth, nDay, nStyle);
-            const auto nOffset = window.Find(strLabel);
-            if (!nOffset)
-                return nFound;
-            ++nFound;
-            onDay(nFound, *nOffset, strLabel);
-        }
+    TextScan scan;
+    scan.nTextSize = MeasureText(pStream);
+    ScanWindow window(pStream, scan.nTextSize);
+    for (const YearDay day : DaysOfYear(nYear)) {
+        const std::string strLabel = FormatDateLabel(day.nMonth, day.nDay, nStyle);
+        const auto nOffset = window.Find(strLabel);
+        if (!nOffset)
+            break;
+        scan.nDaysFound = day.nDayIndex;
+        onDay(day.nDayIndex, *nOffset, strLabel);
     }
-    return nFound;
+    return scan;
 }

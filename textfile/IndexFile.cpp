@@ -52,18 +52,20 @@ bool WriteAll(int fd, const IndexBytes& aBytes)
 
 }
 
-bool ReadIndexFile(const std::string& strPath, DayOffsetTable& aTable)
+std::optional<DayOffsetTable> ReadIndexFile(const std::string& strPath)
 {
     // One read of the whole file, without a stream: every start-up on the
     // index path does it.
     const DataDescriptor file = OpenDataDescriptor(strPath);
     if (!file)
-        return false;
+        return std::nullopt;
     IndexBytes aBytes {};
     if (ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
-        return false;
-    DecodeTable(aBytes, aTable);
-    return true;
+        return std::nullopt;
+    // Decoded where it is returned, so that the table is not copied again.
+    std::optional<DayOffsetTable> aTable(std::in_place);
+    DecodeTable(aBytes, *aTable);
+    return aTable;
 }
 
 bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable)
@@ -108,4 +110,10 @@ bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::in
         nPrevious = nOffset;
     }
     return true;
+}
+
+bool IsIndexNewerThanText(const std::string& strIndexFile, const FileStatus& text)
+{
+    const auto index = QueryFileStatus(strIndexFile);
+    return index && index->nCreated > text.nModified;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/DayOffsetTable.h"
+#include "textfile/FileStatus.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The index file holds the table's 370 slots in slot order, each as a
@@ -11,8 +13,9 @@
 inline constexpr std::size_t kIndexValueSize = 4;
 inline constexpr std::size_t kIndexFileSize = kIndexValueSize * std::tuple_size_v<DayOffsetTable>;
 
-// True when all 370 values were read.
-bool ReadIndexFile(const std::string& strPath, DayOffsetTable& aTable);
+// The table, when the file is a regular file that holds at least all 370
+// values; bytes after them are not read.
+std::optional<DayOffsetTable> ReadIndexFile(const std::string& strPath);
 
 // Writes a new file beside strPath and renames it over strPath, so that the
 // old index stays whole until the new one is complete, and the new one
@@ -25,3 +28,8 @@ bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable);
 // within the text and strictly increase. Anything else is stale, foreign or
 // damaged.
 bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::int32_t nDaysInYear);
+
+// Whether the index file at strIndexFile was made strictly later than the
+// text was last written, in whole seconds: an index of the same second may
+// predate the text's last change. A missing index is not newer.
+bool IsIndexNewerThanText(const std::string& strIndexFile, const FileStatus& text);

@@ -1,7 +1,7 @@
 #include "tools/CConsoleHost.h"
 
-#include "core/CDayViewer.h"
 #include "tools/TraceText.h"
+#include "viewer/CDayViewer.h"
 
 CConsoleHost::CConsoleHost(std::ostream& out, bool bTrace)
     : m_out(out)

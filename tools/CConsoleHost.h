@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CViewerHost.h"
+#include "viewer/CViewerHost.h"
 
 #include <ostream>
 #include <string>
@@ -8,7 +8,8 @@
 class CDayViewer;
 
 // The console's stand-in for the main dialog. It keeps the caption, and in
-// trace mode writes one line for every request the viewer makes.
+// trace mode writes one line for every request the viewer makes, and after
+// each refresh one line for each of the two texts the panels would show.
 class CConsoleHost final : public CViewerHost {
 public:
     CConsoleHost(std::ostream& out, bool bTrace);

@@ -1,10 +1,12 @@
 // The console front end: runs the same day viewer as the dialog in the
 // current folder and prints what the dialog would show, or, with --trace,
-// every request the viewer makes of its window.
+// every request the viewer makes of its window while it follows the
+// commands on standard input.
 
 #include "core/Calendar.h"
-#include "core/CDayViewer.h"
+#include "core/LocalDate.h"
 #include "tools/CConsoleHost.h"
+#include "viewer/CDayViewer.h"
 
 #include <charconv>
 #include <climits>
@@ -19,7 +21,6 @@ namespace {
 
 constexpr int kExitStartFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kNoonHour = 12;
 
 constexpr std::string_view kUsage = "usage: quorvel-text [--date YYYY-MM-DD] [--trace]\n";
 
@@ -51,13 +52,7 @@ std::optional<std::time_t> ParseLocalNoon(std::string_view strDate)
         || *nDay > DaysInMonth(*nMonth, *nYear))
         return std::nullopt;
 
-    std::tm local {};
-    local.tm_year = *nYear - 1900;
-    local.tm_mon = *nMonth - 1;
-    local.tm_mday = *nDay;
-    local.tm_hour = kNoonHour;
-    local.tm_isdst = -1;
-    const std::time_t nTime = std::mktime(&local);
+    const std::time_t nTime = LocalNoon(*nYear, *nMonth, *nDay);
     if (nTime == static_cast<std::time_t>(-1))
         return std::nullopt;
     return nTime;
@@ -95,7 +90,8 @@ int RunCommands(CDayViewer& viewer)
                 std::cerr << "quorvel-text: bad list position in command: " << strLine << '\n';
                 return kExitUsage;
             }
-            // The dialog ignores a selection change that has no position.
+            // The dialog ignores a selection change that leaves no position
+            // (-1); no list reports any other negative one.
             if (nPosition >= 0)
                 viewer.GoToListPosition(nPosition);
         } else {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/CDayViewer.h"
-#include "core/CViewerHost.h"
+#include "viewer/CDayViewer.h"
+#include "viewer/CViewerHost.h"
 #include "platform/CDialog.h"
 #include "platform/CRect.h"
 #include "platform/Constants.h"

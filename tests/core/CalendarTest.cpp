@@ -1,4 +1,5 @@
 #include "core/Calendar.h"
+#include "core/DaysOfYear.h"
 
 #include "tests/support/CaseName.h"
 
@@ -156,24 +157,36 @@ INSTANTIATE_TEST_SUITE_P(Calendar, WeekdayTest,
         DateCase { "monday_1_january_1900", 1, 1, 1900, 0 }),
     CaseName());
 
-// Every day of two centuries round-trips through the day index and has the
-// weekday that the standard calendar gives it.
+// Every day of two centuries, in the order the scan and the day list take
+// them, round-trips through the day index and has the date and weekday that
+// the standard calendar gives it.
 TEST(Calendar, AgreesWithTheStandardCalendarFrom1900To2100)
 {
     using namespace std::chrono;
     for (std::int32_t nYear = 1900; nYear <= 2100; ++nYear) {
-        const std::int32_t nLength = 365 + IsLeapYear(nYear);
-        for (std::int32_t nDayIndex = 1; nDayIndex <= nLength; ++nDayIndex) {
+        const sys_days firstDay { year { nYear } / January / 1 };
+        const auto nLength
+            = static_cast<std::int32_t>((sys_days { year { nYear + 1 } / January / 1 } - firstDay).count());
+        ASSERT_EQ(DaysInYear(nYear), nLength) << nYear;
+        std::int32_t nCount = 0;
+        for (const YearDay day : DaysOfYear(nYear)) {
+            ++nCount;
+            ASSERT_EQ(day.nDayIndex, nCount) << nYear;
+            const year_month_day date { firstDay + days { nCount - 1 } };
+            ASSERT_EQ(day.nMonth, static_cast<std::int32_t>(static_cast<unsigned>(date.month())))
+                << nYear << " day " << nCount;
+            ASSERT_EQ(day.nDay, static_cast<std::int32_t>(static_cast<unsigned>(date.day())))
+                << nYear << " day " << nCount;
             std::int32_t nMonth = 0;
             std::int32_t nDay = 0;
-            MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, nYear);
-            const year_month_day date { year { nYear }, month { static_cast<unsigned>(nMonth) },
-                day { static_cast<unsigned>(nDay) } };
-            ASSERT_TRUE(date.ok()) << nYear << " day " << nDayIndex;
-            ASSERT_EQ(DayOfYear(nMonth, nDay, nYear), nDayIndex);
+            MonthDayFromDayOfYear(day.nDayIndex, nMonth, nDay, nYear);
+            ASSERT_EQ(nMonth, day.nMonth) << nYear << " day " << nCount;
+            ASSERT_EQ(nDay, day.nDay) << nYear << " day " << nCount;
+            ASSERT_EQ(DayOfYear(day.nMonth, day.nDay, nYear), day.nDayIndex);
             const auto nExpected = static_cast<std::int32_t>(weekday { sys_days { date } }.iso_encoding()) - 1;
-            ASSERT_EQ(WeekdayIndex(nMonth, nDay, nYear), nExpected) << nYear << "-" << nMonth << "-" << nDay;
+            ASSERT_EQ(WeekdayIndex(day.nMonth, day.nDay, nYear), nExpected) << nYear << "-" << nMonth << "-" << nDay;
         }
+        ASSERT_EQ(nCount, nLength) << nYear;
     }
 }
 

@@ -1,8 +1,6 @@
-#include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
-#include "tests/support/RecordingHost.h"
-
+#include "core/WindowTitle.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +77,7 @@ class CaptionTest : public testing::TestWithParam<CaptionCase> { };
 
 TEST_P(CaptionTest, NamesWeekdayAndDate)
 {
-    RecordingHost host;
-    CDayViewer viewer(host);
-    viewer.m_nYear = GetParam().nYear;
-    viewer.SetTitle(GetParam().nDayIndex);
-    EXPECT_EQ(host.m_aCalls, std::vector<std::string> { std::string("caption ") + GetParam().pszCaption });
+    EXPECT_EQ(FormatWindowTitle(GetParam().nYear, GetParam().nDayIndex), GetParam().pszCaption);
 }
 
 INSTANTIATE_TEST_SUITE_P(DateLabel, CaptionTest,

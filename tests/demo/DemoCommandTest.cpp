@@ -1,3 +1,5 @@
+#include "core/LocalDate.h"
+#include "core/YearFiles.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -78,13 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Years, DemoFileName,
 
 TEST(DemoCommand, WithoutAYearWritesTheCurrentLocalYear)
 {
-    const auto CurrentFile = [] {
-        const std::time_t nNow = std::time(nullptr);
-        std::tm local {};
-        localtime_r(&nNow, &local);
-        const int nStem = local.tm_year > 99 ? local.tm_year - 100 : local.tm_year;
-        return std::string(nStem < 10 ? "0" : "") + std::to_string(nStem) + ".txt";
-    };
+    const auto CurrentFile = [] { return TextFileName(LocalDateOf(std::time(nullptr)).nYear); };
     TempFolder folder;
     const std::string strBefore = CurrentFile();
     const RunResult result = RunDemoYear("--days 2 --dir " + Quoted(folder.Path()));

@@ -3,18 +3,20 @@
 // text, nothing is written but the index beside the text, and the text file
 // keeps its bytes and times.
 
-#include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
 #include "core/DayOffsetTable.h"
+#include "core/LocalDate.h"
 #include "tests/hostile/TreeSnapshot.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
+#include "tests/support/IndexBytes.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
 #include "textfile/IndexFile.h"
+#include "viewer/CDayViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -60,21 +62,11 @@ std::string WellFormedText(DateStyle nStyle = kStyleFullPadded, const std::strin
     return MakeYearText(kYear, nStyle, -1, strLineEnd);
 }
 
-// The table a scan of the well-formed style-0 text records.
-DayOffsetTable TrueTable(const std::string& strText = WellFormedText())
+// The table a scan of the well-formed style-0 text, or of the first nDays
+// days of it, records.
+DayOffsetTable TrueTable(int nDays = -1)
 {
-    DayOffsetTable aTable {};
-    std::size_t nFrom = 0;
-    for (std::int32_t nDayIndex = 1; nDayIndex <= 365; ++nDayIndex) {
-        std::int32_t nMonth = 0;
-        std::int32_t nDay = 0;
-        MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, kYear);
-        nFrom = strText.find(FormatDateLabel(nMonth, nDay, kStyleFullPadded) + "\r\n", nFrom);
-        aTable[static_cast<std::size_t>(nDayIndex)] = static_cast<std::int32_t>(nFrom);
-    }
-    aTable[kTextSizeSlot] = static_cast<std::int32_t>(strText.size());
-    aTable[kEntryCountSlot] = 365;
-    return aTable;
+    return BuildYearText(kYear, kStyleFullPadded, nDays).Table();
 }
 
 void Check(bool bDone, const std::string& strWhat)
@@ -98,15 +90,6 @@ void PutIndexTable(const DayOffsetTable& aTable, const std::string& strName = kI
 void PutIndexBytes(const std::string& strBytes, const std::string& strName = kIndex)
 {
     WriteFile(strName, strBytes);
-}
-
-std::string IndexBytesOf(const DayOffsetTable& aTable)
-{
-    const std::string strScratch = "../scratch.qvi";
-    PutIndexTable(aTable, strScratch);
-    std::string strBytes = ReadFile(strScratch);
-    fs::remove(strScratch);
-    return strBytes;
 }
 
 void PutTextAndIndex(const DayOffsetTable& aTable)
@@ -268,10 +251,7 @@ std::optional<DayOffsetTable> IndexTableOnDisk()
 {
     if (!fs::is_regular_file(fs::symlink_status(kIndex)))
         return std::nullopt;
-    DayOffsetTable aTable {};
-    if (!ReadIndexFile(kIndex, aTable))
-        return std::nullopt;
-    return aTable;
+    return ReadIndexFile(kIndex);
 }
 
 TEST_P(HostileStartup, ShowsTheRightEntryOrTheLoadErrorAndWritesOnlyTheIndex)
@@ -432,13 +412,13 @@ const HostileCase kCases[] = {
     { "index_shorter_than_1480_bytes",
         [] {
             PutText(WellFormedText());
-            PutIndexBytes(IndexBytesOf(TrueTable()).substr(0, kIndexFileSize - 2));
+            PutIndexBytes(EncodeIndexBytes(TrueTable()).substr(0, kIndexFileSize - 2));
         },
         true, Today(), IndexAfter::TrueTable },
     { "index_longer_than_1480_bytes",
         [] {
             PutText(WellFormedText());
-            PutIndexBytes(IndexBytesOf(TrueTable()) + "tail");
+            PutIndexBytes(EncodeIndexBytes(TrueTable()) + "tail");
         },
         true, Today(), IndexAfter::TrueTable },
     { "index_of_random_bytes",
@@ -464,8 +444,7 @@ const HostileCase kCases[] = {
             PutTextAndIndex(aTable);
         },
         true, Today(), IndexAfter::TrueTable },
-    { "index_of_another_text_of_another_size",
-        [] { PutTextAndIndex(TrueTable(MakeYearText(kYear, kStyleFullPadded, 200))); }, true, Today(),
+    { "index_of_another_text_of_another_size", [] { PutTextAndIndex(TrueTable(200)); }, true, Today(),
         IndexAfter::TrueTable },
 
     // Nothing can be written: the entries still show.

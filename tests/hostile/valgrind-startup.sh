@@ -2,15 +2,15 @@
 # Runs quorvel-text under valgrind twice in a fresh folder: a first start-up
 # that scans a short-style text and writes the index, then one that takes the
 # index. Any memory error or leak fails the run.
-# usage: valgrind-startup.sh QUORVEL_TEXT WRITE_YEAR_TEXT
+# usage: valgrind-startup.sh QUORVEL_TEXT QUORVEL_DEMO_YEAR
 set -euo pipefail
 QUORVEL_TEXT=$(realpath "$1")
-WRITE_YEAR_TEXT=$(realpath "$2")
+QUORVEL_DEMO_YEAR=$(realpath "$2")
 FOLDER=$(mktemp -d)
 trap 'rm -rf "$FOLDER"' EXIT
 cd "$FOLDER"
 
-"$WRITE_YEAR_TEXT" 2001 3 01.txt
+"$QUORVEL_DEMO_YEAR" --year 2001 --style 3 --dir . >/dev/null
 # Older than any index made now.
 touch -d '-1 hour' 01.txt
 

@@ -30,3 +30,11 @@ inline void SetFileTime(const std::string& strPath, std::time_t nTime)
     if (utimensat(AT_FDCWD, strPath.c_str(), aTimes, 0) != 0)
         throw std::runtime_error("cannot set the time of " + strPath);
 }
+
+// The inode that the name stands for now, 0 when it stands for nothing: a
+// file replaced under its name gets a new one.
+inline ino_t InodeOf(const std::string& strPath)
+{
+    struct stat info { };
+    return stat(strPath.c_str(), &info) == 0 ? info.st_ino : 0;
+}

@@ -32,15 +32,3 @@ public:
 private:
     std::optional<std::string> m_strOld;
 };
-
-// Noon, local time, of that date.
-inline std::time_t LocalNoon(int nYear, int nMonth, int nDay)
-{
-    std::tm local {};
-    local.tm_year = nYear - 1900;
-    local.tm_mon = nMonth - 1;
-    local.tm_mday = nDay;
-    local.tm_hour = 12;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}

@@ -1,8 +1,6 @@
-#include "core/CDayViewer.h"
 #include "core/DateLabel.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
-#include "tests/support/RecordingHost.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
 #include "textfile/DateStyleDetection.h"
@@ -11,12 +9,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
-
-// What DetectDateStyle leaves when it finds no heading: the value it had.
-constexpr DateStyle kUntouched = -1;
 
 // A first entry padded so that January 2's heading starts at nOffset.
 std::string HeadingAt(std::size_t nOffset, const std::string& strHeading, const std::string& strAfter = "\r\n")
@@ -29,7 +25,7 @@ std::string HeadingAt(std::size_t nOffset, const std::string& strHeading, const 
 struct StyleCase {
     const char* pszName;
     std::function<std::string()> makeText;
-    DateStyle nExpected;
+    std::optional<DateStyle> nExpected;
 };
 
 class DetectDateStyleTest : public testing::TestWithParam<StyleCase> { };
@@ -38,12 +34,7 @@ TEST_P(DetectDateStyleTest, FindsTheFormOfJanuaryTwo)
 {
     TempFolder folder;
     WriteFile("01.txt", GetParam().makeText());
-    RecordingHost host;
-    CDayViewer viewer(host);
-    viewer.m_strTextFile = "01.txt";
-    viewer.m_nDateStyle = kUntouched;
-    viewer.DetectDateStyle();
-    EXPECT_EQ(viewer.m_nDateStyle, GetParam().nExpected);
+    EXPECT_EQ(DetectTextDateStyle("01.txt"), GetParam().nExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(DateStyle, DetectDateStyleTest,
@@ -51,12 +42,12 @@ INSTANTIATE_TEST_SUITE_P(DateStyle, DetectDateStyleTest,
         StyleCase { "full", [] { return MakeYearText(2001, 1, 10); }, 1 },
         StyleCase { "short_padded", [] { return MakeYearText(2001, 2, 10); }, 2 },
         StyleCase { "short", [] { return MakeYearText(2001, 3, 10); }, 3 },
-        StyleCase { "heading_past_the_sample", [] { return HeadingAt(3006, "Jan 2"); }, kUntouched },
+        StyleCase { "heading_past_the_sample", [] { return HeadingAt(3006, "Jan 2"); }, std::nullopt },
         StyleCase { "heading_ends_at_the_sample_limit", [] { return HeadingAt(3005, "Jan 2"); }, 3 },
         StyleCase {
-            "digit_past_the_sample_limit", [] { return HeadingAt(3005, "Jan 2", "0 is no heading"); }, kUntouched },
+            "digit_past_the_sample_limit", [] { return HeadingAt(3005, "Jan 2", "0 is no heading"); }, std::nullopt },
         StyleCase {
-            "heading_at_the_first_byte", [] { return std::string("Jan 2\r\n\r\nScripture.\r\n"); }, kUntouched },
+            "heading_at_the_first_byte", [] { return std::string("Jan 2\r\n\r\nScripture.\r\n"); }, std::nullopt },
         StyleCase { "both_forms_take_the_later_style",
             [] { return MakeEntry("January 1", "Read January 2 too.", "C") + MakeEntry("Jan 2", "S", "C"); }, 3 },
         StyleCase { "january_20_is_not_january_2",
@@ -64,22 +55,16 @@ INSTANTIATE_TEST_SUITE_P(DateStyle, DetectDateStyleTest,
         StyleCase { "zero_byte_is_an_ordinary_byte",
             [] { return MakeEntry("Jan 1", std::string("S\0S", 3), "C") + MakeEntry("Jan 2", "S", "C"); }, 3 },
         StyleCase { "short_file_ending_in_the_heading", [] { return std::string("Jan 1\r\n\r\nJan 2"); }, 3 },
-        StyleCase { "empty_file", [] { return std::string(); }, kUntouched }),
+        StyleCase { "empty_file", [] { return std::string(); }, std::nullopt }),
     CaseName());
 
-TEST(DateStyle, MissingOrNonRegularTextKeepsTheStyle)
+TEST(DateStyle, MissingOrNonRegularTextHasNoStyle)
 {
     TempFolder folder;
-    RecordingHost host;
-    CDayViewer viewer(host);
-    viewer.m_nDateStyle = kUntouched;
-    viewer.m_strTextFile = "01.txt";
-    viewer.DetectDateStyle();
-    EXPECT_EQ(viewer.m_nDateStyle, kUntouched);
+    EXPECT_EQ(DetectTextDateStyle("01.txt"), std::nullopt);
 
     std::filesystem::create_directory("01.txt");
-    viewer.DetectDateStyle();
-    EXPECT_EQ(viewer.m_nDateStyle, kUntouched);
+    EXPECT_EQ(DetectTextDateStyle("01.txt"), std::nullopt);
 }
 
 }

@@ -1,12 +1,11 @@
 #include "core/Calendar.h"
-#include "core/CDayViewer.h"
 #include "core/DateLabel.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
-#include "tests/support/RecordingHost.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
 #include "textfile/DayScan.h"
+#include "textfile/TextWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -14,71 +13,61 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A yearly text together with where each day's heading was put.
-struct BuiltText {
-    std::string strText;
-    std::vector<std::int32_t> aHeadings; // [d - 1] for day index d
-
-    void AddEntry(const std::string& strLabel, const std::string& strScripture, const std::string& strComment)
-    {
-        aHeadings.push_back(static_cast<std::int32_t>(strText.size()));
-        strText += MakeEntry(strLabel, strScripture, strComment);
-    }
-};
-
 // The first nDays days of nYear, each scripture padded by nPadding(d) bytes,
 // so that headings land at every position of the reads.
-BuiltText BuildYear(
+YearText BuildYear(
     std::int32_t nYear, DateStyle nStyle, std::int32_t nDays,
     const std::function<std::size_t(std::int32_t)>& nPadding = [](std::int32_t) { return 0; })
 {
-    BuiltText built;
-    for (std::int32_t nDayIndex = 1; nDayIndex <= nDays; ++nDayIndex) {
-        std::int32_t nMonth = 0;
-        std::int32_t nDay = 0;
-        MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, nYear);
-        built.AddEntry(FormatDateLabel(nMonth, nDay, nStyle),
-            ScriptureOf(nDayIndex) + std::string(nPadding(nDayIndex), '.'), CommentOf(nDayIndex));
-    }
-    return built;
+    return BuildYearText(nYear, nStyle, nDays, [&nPadding](int nDayIndex) {
+        return EntryTexts { ScriptureOf(nDayIndex) + std::string(nPadding(nDayIndex), '.'), CommentOf(nDayIndex) };
+    });
 }
 
+// What the scan reported, day by day.
 struct ScanOutcome {
-    bool bFound = false;
+    TextScan scan;
+    std::vector<std::int32_t> aDayIndexes;
     std::vector<std::int32_t> aOffsets;
-    RecordingHost host;
-    std::int32_t nEntryCount = 0;
-    std::int32_t nFileSize = 0;
-    std::int32_t nCurrentDay = 0;
+    std::vector<std::string> aLabels;
 };
 
-// Scans the text as LoadDays would, today being 1 March.
-void Scan(const std::string& strText, std::int32_t nYear, DateStyle nStyle, ScanOutcome& outcome)
+ScanOutcome ScanStream(std::FILE* pStream, std::int32_t nYear, DateStyle nStyle)
+{
+    ScanOutcome outcome;
+    outcome.scan = ScanDayLabels(
+        pStream, nYear, nStyle, [&outcome](std::int32_t nDayIndex, std::int32_t nOffset, const std::string& strLabel) {
+            outcome.aDayIndexes.push_back(nDayIndex);
+            outcome.aOffsets.push_back(nOffset);
+            outcome.aLabels.push_back(strLabel);
+        });
+    return outcome;
+}
+
+// Scans the text from a file, as the viewer's load does.
+ScanOutcome Scan(const std::string& strText, std::int32_t nYear, DateStyle nStyle)
 {
     TempFolder folder;
     WriteFile("text", strText);
-    CDayViewer viewer(outcome.host);
-    viewer.m_nYear = nYear;
-    viewer.m_nMonth = 3;
-    viewer.m_nDay = 1;
-    viewer.m_nDateStyle = nStyle;
     std::FILE* pFile = std::fopen("text", "rb");
-    ASSERT_NE(pFile, nullptr);
-    outcome.bFound = viewer.ScanTextFile(pFile);
+    if (!pFile)
+        throw std::runtime_error("cannot open the text");
+    ScanOutcome outcome = ScanStream(pFile, nYear, nStyle);
     std::fclose(pFile);
-    for (std::int32_t nDay = 1; nDay <= static_cast<std::int32_t>(outcome.host.m_aLabels.size()); ++nDay)
-        outcome.aOffsets.push_back(viewer.m_aDayOffsets[static_cast<std::size_t>(nDay)]);
-    // Nothing is written past the recorded days.
-    for (std::size_t nSlot = outcome.host.m_aLabels.size() + 1; nSlot < viewer.m_aDayOffsets.size(); ++nSlot)
-        EXPECT_EQ(viewer.m_aDayOffsets[nSlot], 0) << "slot " << nSlot;
-    outcome.nEntryCount = viewer.m_nEntryCount;
-    outcome.nFileSize = viewer.m_nFileSize;
-    outcome.nCurrentDay = viewer.m_nCurrentDay;
+    // Days are reported in order from January 1, each once, and counted.
+    std::vector<std::int32_t> aInOrder(outcome.aDayIndexes.size());
+    for (std::size_t nAt = 0; nAt < aInOrder.size(); ++nAt)
+        aInOrder[nAt] = static_cast<std::int32_t>(nAt) + 1;
+    EXPECT_EQ(outcome.aDayIndexes, aInOrder);
+    EXPECT_EQ(outcome.scan.nDaysFound, static_cast<std::int32_t>(outcome.aDayIndexes.size()));
+    EXPECT_EQ(outcome.scan.nTextSize, static_cast<std::int32_t>(strText.size()));
+    return outcome;
 }
 
 // A stream over a string that counts what the reader takes from it.
@@ -127,25 +116,33 @@ private:
     std::FILE* m_pFile = nullptr;
 };
 
+struct ReadOnceCase {
+    const char* pszName;
+    std::int32_t nMissing; // the day whose heading is spoilt; past the year for none
+};
+
+class ReadOnceTest : public testing::TestWithParam<ReadOnceCase> { };
+
 // However the scan ends, it reads the text from start to end once.
-TEST(DayScan, ReadsEachByteOnce)
+TEST_P(ReadOnceTest, ReadsEachByteOnce)
 {
-    for (const std::int32_t nMissing : { 400, 200, 2 }) {
-        const BuiltText built = BuildYear(2001, 1, 365, [](std::int32_t nDay) { return nDay % 7 * 100; });
-        std::string strText = built.strText;
-        if (nMissing <= 365)
-            strText.replace(static_cast<std::size_t>(built.aHeadings[static_cast<std::size_t>(nMissing - 1)]), 1, "_");
-        CountingStream stream(strText);
-        RecordingHost host;
-        CDayViewer viewer(host);
-        viewer.m_nYear = 2001;
-        viewer.m_nDateStyle = 1;
-        ASSERT_TRUE(viewer.ScanTextFile(stream.File()));
-        EXPECT_EQ(host.m_aLabels.size(), static_cast<std::size_t>(std::min(nMissing - 1, 365)));
-        EXPECT_EQ(stream.m_nBytesRead, strText.size()) << "day " << nMissing << " missing";
-        EXPECT_FALSE(stream.m_bSoughtBackAfterReading) << "day " << nMissing << " missing";
-    }
+    const std::int32_t nMissing = GetParam().nMissing;
+    const YearText built = BuildYear(2001, 1, 365, [](std::int32_t nDay) { return nDay % 7 * 100; });
+    std::string strText = built.strText;
+    if (nMissing <= 365)
+        strText.replace(static_cast<std::size_t>(built.aHeadings[static_cast<std::size_t>(nMissing - 1)]), 1, "_");
+    CountingStream stream(strText);
+    const ScanOutcome outcome = ScanStream(stream.File(), 2001, 1);
+    EXPECT_EQ(outcome.aLabels.size(), static_cast<std::size_t>(std::min(nMissing - 1, 365)));
+    EXPECT_EQ(outcome.scan.nTextSize, static_cast<std::int32_t>(strText.size()));
+    EXPECT_EQ(stream.m_nBytesRead, strText.size());
+    EXPECT_FALSE(stream.m_bSoughtBackAfterReading);
 }
+
+INSTANTIATE_TEST_SUITE_P(DayScan, ReadOnceTest,
+    testing::Values(ReadOnceCase { "whole_year_found", 400 }, ReadOnceCase { "day_200_missing", 200 },
+        ReadOnceCase { "january_2_missing", 2 }),
+    CaseName());
 
 struct WholeYearCase {
     const char* pszName;
@@ -162,18 +159,15 @@ TEST_P(WholeYearScanTest, RecordsEveryDayWhereItsHeadingStands)
 {
     const auto& c = GetParam();
     const std::size_t nModulus = c.nPaddingModulus;
-    const BuiltText built = BuildYear(c.nYear, c.nStyle, 365 + IsLeapYear(c.nYear),
+    const YearText built = BuildYear(c.nYear, c.nStyle, DaysInYear(c.nYear),
         [nModulus](std::int32_t nDay) { return nModulus == 0 ? 0 : static_cast<std::size_t>(nDay) * 37 % nModulus; });
-    ScanOutcome outcome;
-    Scan(built.strText, c.nYear, c.nStyle, outcome);
+    const ScanOutcome outcome = Scan(built.strText, c.nYear, c.nStyle);
 
-    EXPECT_TRUE(outcome.bFound);
     EXPECT_EQ(outcome.aOffsets, built.aHeadings);
-    EXPECT_EQ(outcome.nEntryCount, 365 + IsLeapYear(c.nYear));
-    EXPECT_EQ(outcome.nFileSize, static_cast<std::int32_t>(built.strText.size()));
-    ASSERT_FALSE(outcome.host.m_aLabels.empty());
-    EXPECT_EQ(outcome.host.m_aLabels.front(), FormatDateLabel(1, 1, c.nStyle));
-    EXPECT_EQ(outcome.host.m_aLabels.back(), FormatDateLabel(12, 31, c.nStyle));
+    EXPECT_EQ(outcome.scan.nDaysFound, DaysInYear(c.nYear));
+    ASSERT_FALSE(outcome.aLabels.empty());
+    EXPECT_EQ(outcome.aLabels.front(), FormatDateLabel(1, 1, c.nStyle));
+    EXPECT_EQ(outcome.aLabels.back(), FormatDateLabel(12, 31, c.nStyle));
 }
 
 INSTANTIATE_TEST_SUITE_P(DayScan, WholeYearScanTest,
@@ -185,42 +179,51 @@ INSTANTIATE_TEST_SUITE_P(DayScan, WholeYearScanTest,
         WholeYearCase { "short_varied_lengths", 2001, 3, 61 }),
     CaseName());
 
-// A September heading that starts one byte before a multiple of 3000 is
-// found like any other, and so is one around it.
-TEST(DayScan, FindsTheLongestHeadingsAroundMultiplesOf3000)
-{
-    const std::int32_t nSeptember30 = DayOfYear(9, 30, 2001);
-    const auto nNatural
-        = static_cast<std::size_t>(BuildYear(2001, 0, 365).aHeadings[static_cast<std::size_t>(nSeptember30 - 1)]);
-    for (std::size_t nShift = 0; nShift < 16; ++nShift) {
-        const std::size_t nWanted = (nNatural / 3000 + 2) * 3000 + nShift - 8;
-        const BuiltText built = BuildYear(
-            2001, 0, 365, [&](std::int32_t nDay) { return nDay == nSeptember30 - 1 ? nWanted - nNatural : 0; });
-        ASSERT_EQ(static_cast<std::size_t>(built.aHeadings[static_cast<std::size_t>(nSeptember30 - 1)]), nWanted);
+struct BoundaryCase {
+    const char* pszName;
+    std::int32_t nDays;     // of 2001, headed in style 0
+    std::int32_t nDayIndex; // the day whose heading is moved
+    // Where it is moved: nPositions positions in a row from nFirst(natural),
+    // natural being where it stands unmoved.
+    std::function<std::size_t(std::size_t nNatural)> nFirst;
+    std::size_t nPositions;
+};
 
-        ScanOutcome outcome;
-        Scan(built.strText, 2001, 0, outcome);
-        EXPECT_EQ(outcome.aOffsets, built.aHeadings) << "September 30 at " << nWanted;
+class ReadBoundaryTest : public testing::TestWithParam<BoundaryCase> { };
+
+// A heading is found wherever it stands around the end of a read: straddling
+// it, ending just before it or starting just after it.
+TEST_P(ReadBoundaryTest, FindsTheHeadingAtEveryPosition)
+{
+    const auto& c = GetParam();
+    const auto nDaySlot = static_cast<std::size_t>(c.nDayIndex - 1);
+    const auto nNatural = static_cast<std::size_t>(BuildYear(2001, 0, c.nDays).aHeadings[nDaySlot]);
+    for (std::size_t nWanted = c.nFirst(nNatural); nWanted < c.nFirst(nNatural) + c.nPositions; ++nWanted) {
+        // The day before is padded to push the heading there.
+        const YearText built = BuildYear(
+            2001, 0, c.nDays, [&](std::int32_t nDay) { return nDay == c.nDayIndex - 1 ? nWanted - nNatural : 0; });
+        ASSERT_EQ(static_cast<std::size_t>(built.aHeadings[nDaySlot]), nWanted);
+        const ScanOutcome outcome = Scan(built.strText, 2001, 0);
+        EXPECT_EQ(outcome.aOffsets, built.aHeadings) << "day " << c.nDayIndex << " at " << nWanted;
     }
 }
 
-TEST(DayScan, FindsAHeadingThatStraddlesTheFirstRead)
-{
-    const auto nNatural = static_cast<std::size_t>(BuildYear(2001, 0, 3).aHeadings[1]);
-    for (std::size_t nStart = kScanBufferSize - 12; nStart <= kScanBufferSize; ++nStart) {
-        const BuiltText built
-            = BuildYear(2001, 0, 3, [&](std::int32_t nDay) { return nDay == 1 ? nStart - nNatural : 0; });
-        ASSERT_EQ(static_cast<std::size_t>(built.aHeadings[1]), nStart);
-        ScanOutcome outcome;
-        Scan(built.strText, 2001, 0, outcome);
-        EXPECT_EQ(outcome.aOffsets, built.aHeadings) << "January 02 at " << nStart;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(DayScan, ReadBoundaryTest,
+    testing::Values(
+        // A 10-character heading from wholly inside the first read to just
+        // past it.
+        BoundaryCase {
+            "january_02_around_the_end_of_the_first_read", 3, 2, [](std::size_t) { return kTextWindowSize - 12; }, 13 },
+        // The longest heading, 12 characters, around a multiple of 3000, one
+        // byte before it included.
+        BoundaryCase { "september_30_around_a_multiple_of_3000", 365, DayOfYear(9, 30, 2001),
+            [](std::size_t nNatural) { return (nNatural / 3000 + 2) * 3000 - 8; }, 16 }),
+    CaseName());
 
 struct EndCase {
     const char* pszName;
     DateStyle nStyle;
-    std::function<BuiltText()> build;
+    std::function<YearText()> build;
     std::int32_t nRecorded;
 };
 
@@ -228,21 +231,18 @@ class ScanEndTest : public testing::TestWithParam<EndCase> { };
 
 TEST_P(ScanEndTest, StopsAtTheFirstMissingDay)
 {
-    const BuiltText built = GetParam().build();
-    ScanOutcome outcome;
-    Scan(built.strText, 2001, GetParam().nStyle, outcome);
+    const YearText built = GetParam().build();
+    const ScanOutcome outcome = Scan(built.strText, 2001, GetParam().nStyle);
 
     const std::vector<std::int32_t> aExpected(built.aHeadings.begin(), built.aHeadings.begin() + GetParam().nRecorded);
     EXPECT_EQ(outcome.aOffsets, aExpected);
-    EXPECT_EQ(outcome.host.m_aLabels.size(), static_cast<std::size_t>(GetParam().nRecorded));
-    EXPECT_EQ(outcome.nEntryCount, std::max(GetParam().nRecorded, 1));
-    EXPECT_EQ(outcome.bFound, GetParam().nRecorded > 0);
-    EXPECT_EQ(outcome.nCurrentDay, 60);
+    EXPECT_EQ(outcome.aLabels.size(), static_cast<std::size_t>(GetParam().nRecorded));
+    EXPECT_EQ(outcome.scan.nDaysFound, GetParam().nRecorded);
 }
 
-BuiltText WithoutDay(DateStyle nStyle, std::int32_t nMissing, std::int32_t nDays = 40)
+YearText WithoutDay(DateStyle nStyle, std::int32_t nMissing, std::int32_t nDays = 40)
 {
-    BuiltText built = BuildYear(2001, nStyle, nDays);
+    YearText built = BuildYear(2001, nStyle, nDays);
     // Turn the missing day's heading into a line that holds no label.
     const auto nAt = static_cast<std::size_t>(built.aHeadings[static_cast<std::size_t>(nMissing - 1)]);
     std::int32_t nMonth = 0;
@@ -260,20 +260,19 @@ INSTANTIATE_TEST_SUITE_P(DayScan, ScanEndTest,
         EndCase { "no_heading_for_january_3", 1, [] { return WithoutDay(1, 3); }, 2 },
         EndCase { "no_heading_for_december_31", 0, [] { return WithoutDay(0, 365, 365); }, 364 },
         EndCase { "text_of_one_day", 0, [] { return BuildYear(2001, 0, 1); }, 1 },
-        EndCase { "empty_text", 0, [] { return BuiltText(); }, 0 }),
+        EndCase { "empty_text", 0, [] { return YearText(); }, 0 }),
     CaseName());
 
 TEST(DayScan, TakesTheFirstWholeOccurrenceAfterThePreviousHeading)
 {
-    BuiltText built;
+    YearText built;
     // Day 3's heading stands in day 1's text, before day 2's heading: it is
     // not taken there. It stands whole in day 2's comment: that is taken.
     built.AddEntry("January 01", "Until January 03, then.", "C1");
     built.AddEntry("January 02", "S2", "See January 03.");
     built.AddEntry("January 03", "S3", "C3");
     built.AddEntry("January 04", "S4", "C4");
-    ScanOutcome outcome;
-    Scan(built.strText, 2001, 0, outcome);
+    const ScanOutcome outcome = Scan(built.strText, 2001, 0);
 
     const auto nInComment = static_cast<std::int32_t>(built.strText.find("January 03."));
     EXPECT_EQ(outcome.aOffsets,
@@ -282,28 +281,26 @@ TEST(DayScan, TakesTheFirstWholeOccurrenceAfterThePreviousHeading)
 
 TEST(DayScan, LabelFollowedByADigitInTheNextReadIsNotTaken)
 {
-    BuiltText built;
+    YearText built;
     built.AddEntry("January 1", "S1", "C1");
     built.AddEntry("January 2", "S2", "C2");
     // "January 3" ends exactly where the first read ends; the "0" after it,
     // which makes it January 30, comes with the next read.
     const std::string strTail = "January 3";
     built.strText
-        += std::string(kScanBufferSize - built.strText.size() - strTail.size(), '-') + strTail + "0th.\r\n\r\n";
+        += std::string(kTextWindowSize - built.strText.size() - strTail.size(), '-') + strTail + "0th.\r\n\r\n";
     built.AddEntry("January 3", "S3", "C3");
-    ScanOutcome outcome;
-    Scan(built.strText, 2001, 1, outcome);
+    const ScanOutcome outcome = Scan(built.strText, 2001, 1);
     EXPECT_EQ(outcome.aOffsets, built.aHeadings);
 }
 
 TEST(DayScan, ZeroBytesAreOrdinaryBytes)
 {
-    BuiltText built;
+    YearText built;
     built.AddEntry("Jan 1", std::string("S\0S", 3), "C1");
     built.AddEntry("Jan 2", "S2", std::string(5000, '\0'));
     built.AddEntry("Jan 3", "S3", "C3");
-    ScanOutcome outcome;
-    Scan(built.strText, 2001, 3, outcome);
+    const ScanOutcome outcome = Scan(built.strText, 2001, 3);
     EXPECT_EQ(outcome.aOffsets, built.aHeadings);
 }
 

@@ -1,6 +1,8 @@
+#include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 #include "textfile/FileStatus.h"
+#include "textfile/IndexFile.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,65 @@ TEST(FileStatus, OnlyModestRegularFilesAreReadable)
     EXPECT_TRUE(IsReadableDataFile(large));
     large.nSize = kLargestTextFile + 1;
     EXPECT_FALSE(IsReadableDataFile(large));
+}
+
+// The index is made first; then the text is edited; then the index is
+// touched, so that its last write is later than the text's. Where the file
+// system records birth times, the index still predates the edit and is not
+// current: a touch does not make a stale index fresh. Elsewhere the last
+// write stands in for the birth time.
+TEST(FileStatus, IndexIsDatedByItsBirthNotItsLastWrite)
+{
+    TempFolder folder;
+    const std::time_t nNow = std::time(nullptr);
+    WriteFile("26.qvi", std::string(kIndexFileSize, '\0'));
+    WriteFile("26.txt", "edited");
+    SetFileTime("26.txt", nNow + 50);
+    SetFileTime("26.qvi", nNow + 100);
+
+    const auto index = QueryFileStatus("26.qvi");
+    const auto text = QueryFileStatus("26.txt");
+    ASSERT_TRUE(index.has_value());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(index->nModified, nNow + 100);
+    const bool bBirthRecorded = index->nCreated != index->nModified;
+    if (bBirthRecorded) {
+        EXPECT_LE(index->nCreated, nNow + 1);
+    }
+    EXPECT_EQ(IsIndexNewerThanText("26.qvi", *text), !bBirthRecorded);
+}
+
+struct AgeCase {
+    const char* pszName;
+    int nIndexBorn; // seconds after the text's last write
+    bool bNewer;
+};
+
+class IndexAgeTest : public testing::TestWithParam<AgeCase> { };
+
+// Whole seconds, strictly later: an index of the same second may predate the
+// text's last change.
+TEST_P(IndexAgeTest, IndexIsNewerOnlyWhenMadeInALaterSecond)
+{
+    TempFolder folder;
+    WriteFile("26.qvi", std::string(kIndexFileSize, '\0'));
+    const auto index = QueryFileStatus("26.qvi");
+    ASSERT_TRUE(index.has_value());
+    FileStatus text;
+    text.bRegular = true;
+    text.nModified = index->nCreated - GetParam().nIndexBorn;
+    EXPECT_EQ(IsIndexNewerThanText("26.qvi", text), GetParam().bNewer);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileStatus, IndexAgeTest,
+    testing::Values(AgeCase { "made_a_second_later", 1, true }, AgeCase { "made_in_the_same_second", 0, false },
+        AgeCase { "made_a_second_earlier", -1, false }),
+    CaseName());
+
+TEST(FileStatus, MissingIndexIsNotNewer)
+{
+    TempFolder folder;
+    EXPECT_FALSE(IsIndexNewerThanText("26.qvi", FileStatus {}));
 }
 
 }

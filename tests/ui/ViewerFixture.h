@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LocalDate.h"
 #include "platform/Constants.h"
 #include "platform/DrawRecorder.h"
 #include "platform/Testing.h"

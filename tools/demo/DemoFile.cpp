@@ -1,5 +1,6 @@
 #include "tools/demo/DemoFile.h"
 
+#include "core/YearFiles.h"
 #include "tools/demo/DemoYear.h"
 
 #include <cerrno>
@@ -73,7 +74,7 @@ DemoWriteResult Failure(const fs::path& path, const std::string& strWhat)
 DemoWriteResult WriteDemoYear(const DemoOptions& options)
 {
     const fs::path dir(options.strDir);
-    const fs::path path = dir / (YearStem(options.nYear) + ".txt");
+    const fs::path path = dir / TextFileName(options.nYear);
 
     std::error_code error;
     fs::create_directories(dir, error);

@@ -1,12 +1,15 @@
-#include "core/CDayViewer.h"
 #include "core/DateLabel.h"
+#include "core/LocalDate.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
+#include "tests/support/IndexBytes.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
 #include "textfile/FileStatus.h"
+#include "textfile/IndexFile.h"
+#include "viewer/CDayViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,64 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Slots = std::vector<std::int32_t>;
-
-// The index file's bytes, decoded independently of the reader.
-Slots DecodeIndex(const std::string& strBytes)
-{
-    Slots aSlots;
-    for (std::size_t nAt = 0; nAt + 4 <= strBytes.size(); nAt += 4) {
-        std::uint32_t nValue = 0;
-        for (std::size_t nByte = 0; nByte < 4; ++nByte)
-            nValue |= std::uint32_t { static_cast<unsigned char>(strBytes[nAt + nByte]) } << (8 * nByte);
-        aSlots.push_back(static_cast<std::int32_t>(nValue));
-    }
-    return aSlots;
-}
-
-std::string EncodeIndex(const Slots& aSlots)
-{
-    std::string strBytes;
-    for (const std::int32_t nSlot : aSlots) {
-        const auto nValue = static_cast<std::uint32_t>(nSlot);
-        for (std::size_t nByte = 0; nByte < 4; ++nByte)
-            strBytes += static_cast<char>((nValue >> (8 * nByte)) & 0xff);
-    }
-    return strBytes;
-}
-
-// Where the generated text puts each day's heading.
-Slots HeadingsOf(const std::string& strText, std::int32_t nYear, DateStyle nStyle, std::int32_t nDays)
-{
-    Slots aHeadings;
-    std::size_t nFrom = 0;
-    for (std::int32_t nDayIndex = 1; nDayIndex <= nDays; ++nDayIndex) {
-        std::int32_t nMonth = 0;
-        std::int32_t nDay = 0;
-        MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, nYear);
-        nFrom = strText.find(FormatDateLabel(nMonth, nDay, nStyle) + "\r\n", nFrom);
-        aHeadings.push_back(static_cast<std::int32_t>(nFrom));
-    }
-    return aHeadings;
-}
-
-// The index a scan of a text of these headings should leave.
-Slots ExpectedIndex(const Slots& aHeadings, std::int32_t nSize)
-{
-    Slots aSlots(370, 0);
-    for (std::size_t nDay = 0; nDay < aHeadings.size(); ++nDay)
-        aSlots[nDay + 1] = aHeadings[nDay];
-    aSlots[367] = nSize;
-    aSlots[368] = static_cast<std::int32_t>(aHeadings.size());
-    return aSlots;
-}
-
-ino_t InodeOf(const std::string& strPath)
-{
-    struct stat info { };
-    return stat(strPath.c_str(), &info) == 0 ? info.st_ino : 0;
-}
 
 // One program start up to the end of the load, today being 1 March.
 struct LoadRun {
@@ -98,13 +43,12 @@ protected:
     // A style-3 text of the first nDays days of 2001, last written in the past.
     void WriteText(std::int32_t nDays = 90, std::time_t nModified = std::time(nullptr) - 100)
     {
-        m_strText = MakeYearText(2001, kStyleShort, nDays);
-        m_aHeadings = HeadingsOf(m_strText, 2001, kStyleShort, nDays);
-        WriteFile("01.txt", m_strText);
+        m_text = BuildYearText(2001, kStyleShort, nDays);
+        WriteFile("01.txt", m_text.strText);
         SetFileTime("01.txt", nModified);
     }
 
-    std::int32_t TextSize() const { return static_cast<std::int32_t>(m_strText.size()); }
+    std::int32_t TextSize() const { return static_cast<std::int32_t>(m_text.strText.size()); }
 
     std::unique_ptr<LoadRun> Load(std::int32_t nYear = 2001) { return std::make_unique<LoadRun>(nYear); }
 
@@ -115,8 +59,7 @@ protected:
 
     ScopedTimeZone m_zone { "UTC0" };
     TempFolder m_folder;
-    std::string m_strText;
-    Slots m_aHeadings;
+    YearText m_text;
 };
 
 TEST_F(LoadDaysTest, FirstStartScansAndWritesTheIndex)
@@ -135,8 +78,8 @@ TEST_F(LoadDaysTest, FirstStartScansAndWritesTheIndex)
 
     const std::string strIndex = ReadFile("01.qvi");
     EXPECT_EQ(strIndex.size(), 1480u);
-    EXPECT_EQ(DecodeIndex(strIndex), ExpectedIndex(m_aHeadings, TextSize()));
-    EXPECT_EQ(Slots(run->viewer.m_aDayOffsets.begin(), run->viewer.m_aDayOffsets.end()), DecodeIndex(strIndex));
+    EXPECT_EQ(DecodeIndexBytes(strIndex), m_text.Table());
+    EXPECT_EQ(run->viewer.m_aDayOffsets, DecodeIndexBytes(strIndex));
 
     // The new index was written whole under its own name: nothing else is left.
     std::vector<std::string> aNames;
@@ -161,8 +104,7 @@ TEST_F(LoadDaysTest, NextStartReadsTheIndexAndListsTheWholeYear)
     EXPECT_EQ(run->viewer.m_nEntryCount, 90);
     EXPECT_EQ(run->viewer.m_nFileSize, TextSize());
     EXPECT_EQ(run->viewer.m_nCurrentDay, 60);
-    EXPECT_EQ(Slots(run->viewer.m_aDayOffsets.begin(), run->viewer.m_aDayOffsets.end()),
-        ExpectedIndex(m_aHeadings, TextSize()));
+    EXPECT_EQ(run->viewer.m_aDayOffsets, m_text.Table());
 }
 
 TEST_F(LoadDaysTest, IndexOfALeapYearListsItsLeapDay)
@@ -181,14 +123,14 @@ TEST_F(LoadDaysTest, IndexOfALeapYearListsItsLeapDay)
 
 TEST_F(LoadDaysTest, CommonYearIndexLeavesSlot366Empty)
 {
-    m_strText = MakeYearText(2001, kStyleFullPadded);
-    WriteFile("01.txt", m_strText);
+    WriteFile("01.txt", MakeYearText(2001, kStyleFullPadded));
     const auto run = Load();
 
     ASSERT_TRUE(run->bLoaded);
     EXPECT_EQ(run->viewer.m_nEntryCount, 365);
-    const Slots aIndex = DecodeIndex(ReadFile("01.qvi"));
-    ASSERT_EQ(aIndex.size(), 370u);
+    const std::string strIndex = ReadFile("01.qvi");
+    ASSERT_EQ(strIndex.size(), kIndexFileSize);
+    const DayOffsetTable aIndex = DecodeIndexBytes(strIndex);
     EXPECT_GT(aIndex[365], 0);
     EXPECT_EQ(aIndex[366], 0);
 }
@@ -205,7 +147,7 @@ TEST_F(LoadDaysTest, EditedTextIsScannedAgainAndTheIndexReplaced)
     ASSERT_TRUE(run->bLoaded);
     EXPECT_TRUE(TookTheScanPath(*run));
     EXPECT_EQ(run->viewer.m_nEntryCount, 120);
-    EXPECT_EQ(DecodeIndex(ReadFile("01.qvi")), ExpectedIndex(m_aHeadings, TextSize()));
+    EXPECT_EQ(DecodeIndexBytes(ReadFile("01.qvi")), m_text.Table());
     // A new file, with a creation time of its own, replaced the old one.
     EXPECT_NE(InodeOf("01.qvi"), nOldIndex);
 }
@@ -271,11 +213,11 @@ TEST_P(UnreadableTextTest, FailsToLoad)
     GetParam().makeText();
     const auto text = QueryFileStatus("01.txt");
     ASSERT_TRUE(text.has_value());
-    Slots aForged(370, 0);
+    DayOffsetTable aForged {};
     aForged[1] = 0;
-    aForged[367] = static_cast<std::int32_t>(text->nSize);
-    aForged[368] = 1;
-    WriteFile("01.qvi", EncodeIndex(aForged));
+    aForged[kTextSizeSlot] = static_cast<std::int32_t>(text->nSize);
+    aForged[kEntryCountSlot] = 1;
+    WriteFile("01.qvi", EncodeIndexBytes(aForged));
     const std::string strIndexBefore = ReadFile("01.qvi");
 
     const auto run = Load();
@@ -296,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(LoadDays, UnreadableTextTest,
 
 struct DamageCase {
     const char* pszName;
-    std::function<void(Slots& aSlots, std::string& strBytes)> damage;
+    std::function<void(DayOffsetTable& aSlots, std::string& strBytes)> damage;
     bool bUsable;
 };
 
@@ -308,11 +250,11 @@ TEST_P(DamagedIndexTest, IsUsedOnlyWhenItCanDescribeTheText)
 {
     WriteText();
     Load();
-    Slots aSlots = DecodeIndex(ReadFile("01.qvi"));
+    DayOffsetTable aSlots = DecodeIndexBytes(ReadFile("01.qvi"));
     std::string strBytes;
     GetParam().damage(aSlots, strBytes);
     if (strBytes.empty())
-        strBytes = EncodeIndex(aSlots);
+        strBytes = EncodeIndexBytes(aSlots);
     else if (strBytes == "-")
         strBytes.clear();
     WriteFile("01.qvi", strBytes);
@@ -322,24 +264,26 @@ TEST_P(DamagedIndexTest, IsUsedOnlyWhenItCanDescribeTheText)
     EXPECT_EQ(TookTheScanPath(*run), !GetParam().bUsable);
     if (!GetParam().bUsable) {
         EXPECT_EQ(run->viewer.m_nEntryCount, 90);
-        EXPECT_EQ(DecodeIndex(ReadFile("01.qvi")), ExpectedIndex(m_aHeadings, TextSize()));
+        EXPECT_EQ(DecodeIndexBytes(ReadFile("01.qvi")), m_text.Table());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadDays, DamagedIndexTest,
-    testing::Values(DamageCase { "intact", [](Slots&, std::string&) {}, true },
-        DamageCase { "fewer_entries_than_the_text", [](Slots& a, std::string&) { a[368] = 50; }, true },
-        DamageCase { "trailing_bytes", [](Slots& a, std::string& s) { s = EncodeIndex(a) + "extra"; }, true },
-        DamageCase { "one_byte_short", [](Slots& a, std::string& s) { s = EncodeIndex(a).substr(0, 1479); }, false },
-        DamageCase { "empty_file", [](Slots&, std::string& s) { s = "-"; }, false },
-        DamageCase { "size_of_another_text", [](Slots& a, std::string&) { a[367] += 1; }, false },
-        DamageCase { "no_entries", [](Slots& a, std::string&) { a[368] = 0; }, false },
-        DamageCase { "negative_entry_count", [](Slots& a, std::string&) { a[368] = -5; }, false },
-        DamageCase { "more_entries_than_days", [](Slots& a, std::string&) { a[368] = 366; }, false },
-        DamageCase { "offset_past_the_text", [](Slots& a, std::string&) { a[90] = a[367]; }, false },
-        DamageCase { "negative_offset", [](Slots& a, std::string&) { a[1] = -1; }, false },
-        DamageCase { "offsets_out_of_order", [](Slots& a, std::string&) { std::swap(a[3], a[4]); }, false },
-        DamageCase { "repeated_offset", [](Slots& a, std::string&) { a[4] = a[3]; }, false }),
+    testing::Values(DamageCase { "intact", [](DayOffsetTable&, std::string&) {}, true },
+        DamageCase { "fewer_entries_than_the_text", [](DayOffsetTable& a, std::string&) { a[368] = 50; }, true },
+        DamageCase {
+            "trailing_bytes", [](DayOffsetTable& a, std::string& s) { s = EncodeIndexBytes(a) + "extra"; }, true },
+        DamageCase { "one_byte_short",
+            [](DayOffsetTable& a, std::string& s) { s = EncodeIndexBytes(a).substr(0, 1479); }, false },
+        DamageCase { "empty_file", [](DayOffsetTable&, std::string& s) { s = "-"; }, false },
+        DamageCase { "size_of_another_text", [](DayOffsetTable& a, std::string&) { a[367] += 1; }, false },
+        DamageCase { "no_entries", [](DayOffsetTable& a, std::string&) { a[368] = 0; }, false },
+        DamageCase { "negative_entry_count", [](DayOffsetTable& a, std::string&) { a[368] = -5; }, false },
+        DamageCase { "more_entries_than_days", [](DayOffsetTable& a, std::string&) { a[368] = 366; }, false },
+        DamageCase { "offset_past_the_text", [](DayOffsetTable& a, std::string&) { a[90] = a[367]; }, false },
+        DamageCase { "negative_offset", [](DayOffsetTable& a, std::string&) { a[1] = -1; }, false },
+        DamageCase { "offsets_out_of_order", [](DayOffsetTable& a, std::string&) { std::swap(a[3], a[4]); }, false },
+        DamageCase { "repeated_offset", [](DayOffsetTable& a, std::string&) { a[4] = a[3]; }, false }),
     CaseName());
 
 }

@@ -12,10 +12,12 @@ class CViewerHost;
 
 // Everything one run of the viewer knows: the start-up date, the year's two
 // file names, the day table, the day shown and the two texts shown. It
-// reaches the window only through its CViewerHost.
+// reaches the window only through its CViewerHost, and the files only through
+// the free functions of textfile/ and entry/, which know nothing of it.
 //
 // The fields are public so that the dialog and its panels can read them, as
-// the framework's own classes allow; only the viewer writes them.
+// the framework's own classes allow. In the program only the viewer writes
+// them; tests and benchmarks set them to drive one step on its own.
 class CDayViewer {
 public:
     // Seconds since 1970-01-01 UTC, read once at start-up.
@@ -48,8 +50,8 @@ public:
     void PrepareToday();
     // Fills the day table and the day list from a current and sound index
     // file, or else by scanning the text and writing a new index. False when
-    // the text is missing, not a regular file, too large, or holds no day
-    // heading at all.
+    // the text is missing, cannot be opened, is not a regular file, is too
+    // large for 32-bit offsets or holds no day heading at all.
     bool LoadDays();
     // The index file was made strictly later than the text's last write.
     bool IsIndexCurrent() const;
@@ -60,8 +62,10 @@ public:
     // entry count (at least 1) and today's day index. False when not a
     // single day heading was found.
     bool ScanTextFile(std::FILE* pStream);
-    // Reads day m_nCurrentDay into m_strScripture and m_strComment, sets the
-    // caption and refreshes the panels; does nothing until loaded.
+    // Reads day m_nCurrentDay into m_strScripture and m_strComment (both
+    // empty for a day the table does not record, the load error text in
+    // m_strComment when the text can no longer be opened), sets the caption
+    // and refreshes the panels; does nothing until loaded.
     void ShowEntry();
     // Sets the caption "Quorvel for <weekday>, <date>" for that day index.
     void SetTitle(std::int32_t nDayIndex);

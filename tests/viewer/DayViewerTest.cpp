@@ -1,16 +1,18 @@
-#include "core/CDayViewer.h"
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ViewerMove.h"
 #include "tests/support/YearText.h"
-
-#include "tests/support/CaseName.h"
+#include "viewer/CDayViewer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,11 +72,9 @@ INSTANTIATE_TEST_SUITE_P(DayViewer, PrepareTodayTest,
         TodayCase { "local_time_east_of_utc", "JST-9", UtcTime(2009, 12, 31, 20), 2010, 1, 1, 0, "10.txt", "10.qvi" }),
     CaseName());
 
-enum class Move { Today, Next, Previous, Pick };
-
 struct MoveCase {
     const char* pszName;
-    Move move;
+    ViewerMove move;
     std::int32_t nCurrent;
     std::int32_t nEntryCount;
     std::int32_t nArgument; // year day for Today, position for Pick
@@ -92,35 +92,22 @@ TEST_P(NavigationTest, StepsAndWrapsAround)
     viewer.m_nCurrentDay = c.nCurrent;
     viewer.m_nEntryCount = c.nEntryCount;
     viewer.m_nYearDay = c.nArgument;
-    switch (c.move) {
-    case Move::Today:
-        viewer.GoToday();
-        break;
-    case Move::Next:
-        viewer.GoNext();
-        break;
-    case Move::Previous:
-        viewer.GoPrevious();
-        break;
-    case Move::Pick:
-        viewer.GoToListPosition(c.nArgument);
-        break;
-    }
+    MakeMove(viewer, c.move, c.nArgument);
     EXPECT_EQ(viewer.m_nCurrentDay, c.nExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(DayViewer, NavigationTest,
-    testing::Values(MoveCase { "next_steps_forward", Move::Next, 10, 365, 0, 11 },
-        MoveCase { "next_at_last_entry_wraps", Move::Next, 365, 365, 0, 1 },
-        MoveCase { "next_past_last_entry_wraps", Move::Next, 200, 90, 0, 1 },
-        MoveCase { "previous_steps_back", Move::Previous, 10, 365, 0, 9 },
-        MoveCase { "previous_at_first_wraps_to_last", Move::Previous, 1, 90, 0, 90 },
-        MoveCase { "previous_past_last_entry_steps_back", Move::Previous, 200, 90, 0, 199 },
-        MoveCase { "next_with_one_entry", Move::Next, 1, 1, 0, 1 },
-        MoveCase { "previous_with_one_entry", Move::Previous, 1, 1, 0, 1 },
-        MoveCase { "previous_with_no_entries", Move::Previous, 1, 0, 0, 0 },
-        MoveCase { "today_is_year_day_plus_1", Move::Today, 5, 366, 365, 366 },
-        MoveCase { "pick_position_4", Move::Pick, 1, 365, 4, 5 }),
+    testing::Values(MoveCase { "next_steps_forward", ViewerMove::Next, 10, 365, 0, 11 },
+        MoveCase { "next_at_last_entry_wraps", ViewerMove::Next, 365, 365, 0, 1 },
+        MoveCase { "next_past_last_entry_wraps", ViewerMove::Next, 200, 90, 0, 1 },
+        MoveCase { "previous_steps_back", ViewerMove::Previous, 10, 365, 0, 9 },
+        MoveCase { "previous_at_first_wraps_to_last", ViewerMove::Previous, 1, 90, 0, 90 },
+        MoveCase { "previous_past_last_entry_steps_back", ViewerMove::Previous, 200, 90, 0, 199 },
+        MoveCase { "next_with_one_entry", ViewerMove::Next, 1, 1, 0, 1 },
+        MoveCase { "previous_with_one_entry", ViewerMove::Previous, 1, 1, 0, 1 },
+        MoveCase { "previous_with_no_entries", ViewerMove::Previous, 1, 0, 0, 0 },
+        MoveCase { "today_is_year_day_plus_1", ViewerMove::Today, 5, 366, 365, 366 },
+        MoveCase { "pick_position_4", ViewerMove::Pick, 1, 365, 4, 5 }),
     CaseName());
 
 // A loaded viewer with no recorded entries shows empty texts without
@@ -210,5 +197,93 @@ TEST_F(StartUpTest, StartAndTodayAgreeOnTheLastDayOfTheYear)
     EXPECT_EQ(viewer.m_nCurrentDay, 366);
     EXPECT_EQ(viewer.m_strScripture, ScriptureOf(366));
 }
+
+TEST(DayViewer, SetTitleCaptionsTheDayOfTheYearShown)
+{
+    RecordingHost host;
+    CDayViewer viewer(host);
+    viewer.m_nYear = 2000;
+    viewer.SetTitle(60);
+    EXPECT_EQ(host.m_aCalls, Calls { "caption Quorvel for Tuesday, February 29" });
+}
+
+// What DetectDateStyle leaves when it finds no heading: the value it had.
+constexpr DateStyle kUntouched = -1;
+
+struct DetectCase {
+    const char* pszName;
+    std::function<void()> makeText;
+    DateStyle nExpected;
+};
+
+class DetectDateStyleStepTest : public testing::TestWithParam<DetectCase> { };
+
+TEST_P(DetectDateStyleStepTest, SetsTheStyleOnlyWhenAHeadingIsFound)
+{
+    TempFolder folder;
+    GetParam().makeText();
+    RecordingHost host;
+    CDayViewer viewer(host);
+    viewer.m_strTextFile = "01.txt";
+    viewer.m_nDateStyle = kUntouched;
+    viewer.DetectDateStyle();
+    EXPECT_EQ(viewer.m_nDateStyle, GetParam().nExpected);
+    EXPECT_TRUE(host.m_aCalls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DayViewer, DetectDateStyleStepTest,
+    testing::Values(
+        DetectCase { "short_style", [] { WriteFile("01.txt", MakeYearText(2001, kStyleShort, 3)); }, kStyleShort },
+        DetectCase { "no_heading", [] { WriteFile("01.txt", "Notes.\r\n"); }, kUntouched },
+        DetectCase { "missing_text", [] {}, kUntouched }),
+    CaseName());
+
+struct ScanStepCase {
+    const char* pszName;
+    int nDays;
+    bool bFound;
+    std::int32_t nEntryCount;
+    const char* pszLastLabel;
+};
+
+class ScanTextFileStepTest : public testing::TestWithParam<ScanStepCase> { };
+
+// The scan records the days it found and lists their labels; the entry count
+// is at least 1, and the day shown first is today's (1 March) even where the
+// text has no entry for it. No other slot of the table is written.
+TEST_P(ScanTextFileStepTest, RecordsTheDaysFoundAndToday)
+{
+    const auto& c = GetParam();
+    constexpr std::int32_t kUnwritten = 7;
+    TempFolder folder;
+    const YearText text = BuildYearText(2001, kStyleShort, c.nDays);
+    WriteFile("01.txt", text.strText);
+    RecordingHost host;
+    CDayViewer viewer(host);
+    viewer.m_nYear = 2001;
+    viewer.m_nMonth = 3;
+    viewer.m_nDay = 1;
+    viewer.m_nDateStyle = kStyleShort;
+    viewer.m_aDayOffsets.fill(kUnwritten);
+    std::FILE* pFile = std::fopen("01.txt", "rb");
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(viewer.ScanTextFile(pFile), c.bFound);
+    std::fclose(pFile);
+
+    EXPECT_EQ(viewer.m_nEntryCount, c.nEntryCount);
+    EXPECT_EQ(viewer.m_nFileSize, static_cast<std::int32_t>(text.strText.size()));
+    EXPECT_EQ(viewer.m_nCurrentDay, 60);
+    EXPECT_EQ(host.m_aLabels.size(), static_cast<std::size_t>(c.nDays));
+    EXPECT_EQ(host.m_aLabels.empty() ? "" : host.m_aLabels.back(), c.pszLastLabel);
+    for (std::size_t nSlot = 0; nSlot < viewer.m_aDayOffsets.size(); ++nSlot) {
+        const bool bRecorded = nSlot >= 1 && nSlot <= static_cast<std::size_t>(c.nDays);
+        EXPECT_EQ(viewer.m_aDayOffsets[nSlot], bRecorded ? text.aHeadings[nSlot - 1] : kUnwritten) << "slot " << nSlot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DayViewer, ScanTextFileStepTest,
+    testing::Values(ScanStepCase { "empty_text", 0, false, 1, "" }, ScanStepCase { "one_day", 1, true, 1, "Jan 1" },
+        ScanStepCase { "until_march_31", 90, true, 90, "Mar 31" }),
+    CaseName());
 
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/DayOffsetTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The stretch of the yearly text that holds one day's entry.
+struct EntryWindow {
+    std::int32_t nStart = 0;
+    std::int64_t nLength = 0;
+};
+
+// Day nDayIndex's entry runs from its label to kEntryOverlap bytes past the
+// next day's label, or to the end of the text (nTextSize) for the last
+// recorded day, and is read for at most kEntryReadLimit bytes. Nothing for a
+// day that the table does not record (outside 1..nEntryCount, or past its
+// last day slot): no slot of such a day is read.
+std::optional<EntryWindow> EntryWindowOf(
+    const DayOffsetTable& aTable, std::int32_t nDayIndex, std::int32_t nEntryCount, std::int32_t nTextSize);
+
+// How reading a day's entry went.
+enum class EntryStatus {
+    // The entry was read, though it may have been empty or cut short by a
+    // text that changed since the table was made.
+    Read,
+    // The table records no entry for that day; the text was not opened.
+    NotRecorded,
+    // The text could not be opened as a yearly text.
+    TextUnreadable,
+};
+
+struct DayEntry {
+    EntryStatus status = EntryStatus::NotRecorded;
+    std::string strScripture;
+    std::string strComment;
+};
+
+// Reads day nDayIndex's entry from the text file at strTextFile, which the
+// table describes, and splits it into scripture and comment. Both texts are
+// empty unless the status is Read.
+DayEntry ReadDayEntry(const std::string& strTextFile, const DayOffsetTable& aTable, std::int32_t nDayIndex,
+    std::int32_t nEntryCount, std::int32_t nTextSize);

@@ -1,0 +1,174 @@
+#include "viewer/CDayViewer.h"
+
+#include "core/Calendar.h"
+#include "core/CoreStrings.h"
+#include "core/DateLabel.h"
+#include "core/DaysOfYear.h"
+#include "core/LocalDate.h"
+#include "core/WindowTitle.h"
+#include "core/YearFiles.h"
+#include "entry/DayEntry.h"
+#include "textfile/DataFile.h"
+#include "textfile/DateStyleDetection.h"
+#include "textfile/DayScan.h"
+#include "textfile/FileStatus.h"
+#include "textfile/IndexFile.h"
+#include "viewer/CViewerHost.h"
+
+#include <utility>
+
+CDayViewer::CDayViewer(CViewerHost& host)
+    : CDayViewer(host, [] { return std::time(nullptr); })
+{
+}
+
+CDayViewer::CDayViewer(CViewerHost& host, Clock clock)
+    : m_host(host)
+    , m_clock(std::move(clock))
+{
+}
+
+void CDayViewer::PrepareToday()
+{
+    const LocalDate today = LocalDateOf(m_clock());
+
+    m_strComment = LoadErrorText();
+
+    m_nYear = today.nYear;
+    m_nMonth = today.nMonth;
+    m_nDay = today.nDay;
+    m_nYearDay = today.nYearDay;
+
+    m_strIndexFile = IndexFileName(m_nYear);
+    m_strTextFile = TextFileName(m_nYear);
+}
+
+bool CDayViewer::Start()
+{
+    m_bLoaded = false;
+    PrepareToday();
+    m_host.ResetDayList();
+    if (!LoadDays())
+        return false;
+    m_bLoaded = true;
+    ShowSelectedDay();
+    return true;
+}
+
+bool CDayViewer::LoadDays()
+{
+    m_nDateStyle = kStyleFullPadded;
+
+    const auto text = QueryFileStatus(m_strTextFile);
+    if (!text || !IsReadableDataFile(*text))
+        return false;
+
+    // The text's status, taken once, serves both the check and the age test.
+    if (IsIndexNewerThanText(m_strIndexFile, *text)) {
+        const auto aStored = ReadIndexFile(m_strIndexFile);
+        if (aStored && IsIndexUsable(*aStored, text->nSize, DaysInYear(m_nYear))) {
+            m_aDayOffsets = *aStored;
+            m_nFileSize = m_aDayOffsets[kTextSizeSlot];
+            m_nEntryCount = m_aDayOffsets[kEntryCountSlot];
+            // Every start on the index path lists the whole year.
+            for (const YearDay day : DaysOfYear(m_nYear))
+                m_host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
+            m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
+            return true;
+        }
+    }
+
+    DetectDateStyle();
+    const DataFilePtr pText = OpenDataFile(m_strTextFile);
+    if (!pText)
+        return false;
+    m_aDayOffsets.fill(0);
+    // A text without a single day heading is not a yearly text: it keeps
+    // the load error text in view and leaves no index behind.
+    if (!ScanTextFile(pText.get()))
+        return false;
+
+    m_aDayOffsets[kTextSizeSlot] = m_nFileSize;
+    m_aDayOffsets[kEntryCountSlot] = m_nEntryCount;
+    // A failure to write only means that the next start scans again.
+    WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+    return true;
+}
+
+bool CDayViewer::IsIndexCurrent() const
+{
+    const auto text = QueryFileStatus(m_strTextFile);
+    return text && IsIndexNewerThanText(m_strIndexFile, *text);
+}
+
+void CDayViewer::DetectDateStyle()
+{
+    if (const auto nStyle = DetectTextDateStyle(m_strTextFile))
+        m_nDateStyle = *nStyle;
+}
+
+bool CDayViewer::ScanTextFile(std::FILE* pStream)
+{
+    const TextScan scan = ScanDayLabels(pStream, m_nYear, m_nDateStyle,
+        [this](std::int32_t nDayIndex, std::int32_t nOffset, const std::string& strLabel) {
+            m_aDayOffsets[static_cast<std::size_t>(nDayIndex)] = nOffset;
+            m_host.InsertDayLabel(nDayIndex - 1, strLabel);
+        });
+
+    m_nFileSize = scan.nTextSize;
+    m_nEntryCount = scan.nDaysFound > 0 ? scan.nDaysFound : 1;
+    m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
+    return scan.nDaysFound > 0;
+}
+
+void CDayViewer::ShowEntry()
+{
+    if (!m_bLoaded)
+        return;
+
+    // A day the table does not record (past the text's last entry, or from a
+    // list longer than the entries) shows empty texts under its own title.
+    DayEntry entry = ReadDayEntry(m_strTextFile, m_aDayOffsets, m_nCurrentDay, m_nEntryCount, m_nFileSize);
+    m_strScripture = std::move(entry.strScripture);
+    m_strComment = entry.status == EntryStatus::TextUnreadable ? LoadErrorText() : std::move(entry.strComment);
+    SetTitle(m_nCurrentDay);
+    m_host.RefreshPanels();
+}
+
+void CDayViewer::SetTitle(std::int32_t nDayIndex)
+{
+    m_host.SetCaption(FormatWindowTitle(m_nYear, nDayIndex));
+}
+
+void CDayViewer::GoToday()
+{
+    m_nCurrentDay = m_nYearDay + 1;
+    ShowSelectedDay();
+}
+
+void CDayViewer::GoNext()
+{
+    m_nCurrentDay = m_nCurrentDay < m_nEntryCount ? m_nCurrentDay + 1 : 1;
+    ShowSelectedDay();
+}
+
+void CDayViewer::GoPrevious()
+{
+    m_nCurrentDay = m_nCurrentDay == 1 ? m_nEntryCount : m_nCurrentDay - 1;
+    ShowSelectedDay();
+}
+
+void CDayViewer::GoToListPosition(int nPosition)
+{
+    // The selection already stands where the user put it, and the focus
+    // stays in the date selector.
+    m_nCurrentDay = nPosition + 1;
+    ShowEntry();
+}
+
+void CDayViewer::ShowSelectedDay()
+{
+    m_host.SelectDayListPosition(m_nCurrentDay - 1);
+    ShowEntry();
+    m_host.FocusDayList();
+}
