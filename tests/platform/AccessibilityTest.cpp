@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Testing.h"
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 #include "tests/platform/TestDialogs.h"
 
 namespace {
@@ -26,10 +26,10 @@ protected:
 };
 
 struct RoleRow {
-    const char* name;
+    const char* pszName;
     int nID;
     QAccessible::Role role;
-    const char* pszName;
+    const char* pszAccessibleName;
 };
 
 class AccessibleRoleTest
@@ -41,7 +41,7 @@ TEST_P(AccessibleRoleTest, ControlHasItsRoleAndName)
     QAccessibleInterface* iface = Interface(GetParam().nID);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), GetParam().role);
-    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszName);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszAccessibleName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, AccessibleRoleTest,
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, AccessibleRoleTest,
         RoleRow { "empty_list", test::kIdList, QAccessible::ComboBox, "" },
         RoleRow { "owner_drawn_panel_before_its_owner_speaks", test::kIdPanel, QAccessible::StaticText, "" },
         RoleRow { "static_text_as_shown", test::kIdStatic, QAccessible::StaticText, "A && B" }),
-    test::RowName {});
+    CaseName());
 
 TEST_F(AccessibilityTest, OwnerDrawnPanelReadsAsTheTextItsOwnerGives)
 {

@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "tests/platform/TestDialogs.h"
-
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 // The combo box messages, each on a list that starts as "b", "a" with
 // nothing selected (inserted at explicit positions, so not sorted).
 struct ComboRow {
-    const char* name;
+    const char* pszName;
     UINT nMsg;
     int wParam;
     const char* text;
@@ -74,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ComboBoxTest,
         ComboRow { "select_past_end_clears", CB_SETCURSEL, 2, nullptr, CB_ERR, { "b", "a" }, CB_ERR, 0 },
         ComboRow { "select_minus_one_clears", CB_SETCURSEL, -1, nullptr, CB_ERR, { "b", "a" }, CB_ERR, 0 },
         ComboRow { "count", CB_GETCOUNT, 0, nullptr, 2, { "b", "a" }, CB_ERR }),
-    test::RowName());
+    CaseName());
 
 // A shown, active dialog whose list holds three labels, the first selected,
 // with the focus in the list.

@@ -14,8 +14,7 @@
 #include "platform/CWinApp.h"
 #include "platform/Testing.h"
 #include "tests/platform/TestDialogs.h"
-
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ protected:
 // --- Layout in dialog units -------------------------------------------------
 
 struct LayoutRow {
-    const char* name;
+    const char* pszName;
     int nID;
     QRect expected; // pixels, for Liberation Sans at 11 px: base units 6 x 12
 };
@@ -65,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(PanelDialog, DialogLayoutTest,
         LayoutRow { "group_box_rounds_half_units_outward", -1, QRect(11, 9, 270, 240) },
         LayoutRow { "owner_drawn_panel", test::kIdPanel, QRect(21, 114, 240, 120) },
         LayoutRow { "framed_panel", test::kIdFramedPanel, QRect(18, 21, 248, 81) }),
-    test::RowName());
+    CaseName());
 
 TEST_F(DialogTest, DialogFontGivesBaseUnitsOfLiberationSans)
 {

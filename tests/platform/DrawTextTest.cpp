@@ -8,8 +8,7 @@
 #include "platform/Constants.h"
 #include "platform/DrawRecorder.h"
 #include "platform/Testing.h"
-
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr int kImageSize = 400;
 // wide as widthText, so that where lines break follows from the font's own
 // widths.
 struct DrawTextRow {
-    const char* name;
+    const char* pszName;
     const char* text;
     const char* widthText;
     UINT nFormat;
@@ -78,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DrawTextTest,
         DrawTextRow { "double_ampersand_is_one", "A && B", "A & B menu", DT_WORDBREAK, { "A & B" } },
         DrawTextRow { "noprefix_draws_ampersands", "&File && B", "&File && B menu", DT_WORDBREAK | DT_NOPREFIX,
             { "&File && B" } }),
-    test::RowName());
+    CaseName());
 
 class DrawTextPlacementTest : public ::testing::Test {
 protected:
@@ -175,7 +174,7 @@ TEST_F(DrawTextPlacementTest, UnderlineIsDrawnBelowThePrefixedCharacter)
 // then drawing it breaks it once. What it keeps must never stand in for a
 // text drawn with another font, width, format or content.
 struct ReuseRow {
-    const char* name;
+    const char* pszName;
     const char* firstText;
     int nFirstPointTenths;
     int nFirstWidth;
@@ -234,6 +233,6 @@ INSTANTIATE_TEST_SUITE_P(Table, DrawTextReuseTest,
         ReuseRow { "prefixes_taken_literally", "&a&b &c", 100, 120, 0, "&a&b &c", 100, 120, DT_NOPREFIX },
         ReuseRow { "other_text_of_the_same_length", "alpha beta gamma", 100, 60, DT_WORDBREAK, "alphabeta  gamma", 100,
             60, DT_WORDBREAK }),
-    test::RowName());
+    CaseName());
 
 } // namespace

@@ -6,13 +6,12 @@
 #include "platform/CFont.h"
 #include "platform/Constants.h"
 #include "platform/SystemMetrics.h"
-
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 struct HeightRow {
-    const char* name;
+    const char* pszName;
     int nDotsPerInch;
     int nTenths;
     LONG expectedHeight;
@@ -38,10 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, PointFontHeightTest,
     ::testing::Values(HeightRow { "ten_points_at_96", 96, 100, -13 }, HeightRow { "eight_points_at_96", 96, 80, -10 },
         HeightRow { "ten_points_at_120", 120, 100, -16 }, HeightRow { "eight_points_at_120", 120, 80, -13 },
         HeightRow { "exact_division_at_72", 72, 80, -8 }),
-    test::RowName());
+    CaseName());
 
 struct FaceRow {
-    const char* name;
+    const char* pszName;
     const char* face;
     const char* expectedFamily;
     bool bBold;
@@ -68,6 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Faces, FaceTest,
         FaceRow { "arial_italic", "Arial Italic", "Liberation Sans", false, true },
         FaceRow { "arial_bold_italic", "Arial Bold Italic", "Liberation Sans", true, true },
         FaceRow { "installed_family_kept", "Liberation Serif", "Liberation Serif", false, false }),
-    test::RowName());
+    CaseName());
 
 } // namespace

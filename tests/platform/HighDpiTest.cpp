@@ -14,7 +14,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/Testing.h"
 #include "tests/platform/HighDpi.h"
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 #include "tests/platform/TestDialogs.h"
 
 // The layer at one screen setting of this process (CTest runs it at a
@@ -92,7 +92,7 @@ TEST(HighDpiScreen, HasTheDevicePixelRatioTheSettingAsksFor)
 }
 
 struct ResolutionRow {
-    const char* name;
+    const char* pszName;
     int nDotsPerInch;
 };
 
@@ -145,7 +145,7 @@ TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
 {
     Built built(GetParam().nDotsPerInch);
     const QImage image = platform::RenderWindow(&built.dlg);
-    test::KeepPicture(image, std::string("layer-panels-") + GetParam().name);
+    test::KeepPicture(image, std::string("layer-panels-") + GetParam().pszName);
 
     const double ratio = test::ExpectedDevicePixelRatio();
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio);
@@ -181,6 +181,6 @@ TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
 
 INSTANTIATE_TEST_SUITE_P(LogicalResolutions, HighDpiTest,
     ::testing::Values(ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 }),
-    test::RowName());
+    CaseName());
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Keyboard.h"
 #include "platform/Testing.h"
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 #include "tests/platform/TestDialogs.h"
 
 namespace {
@@ -99,7 +99,7 @@ protected:
 };
 
 struct KeyRow {
-    const char* name;
+    const char* pszName;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     UINT message;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, VirtualKeyTest,
         KeyRow { "arrow", Qt::Key_Down, Qt::NoModifier, WM_KEYDOWN, VK_DOWN },
         KeyRow { "key_no_control_takes", Qt::Key_F2, Qt::NoModifier, WM_KEYDOWN, VK_F1 + 1 },
         KeyRow { "function_key_with_alt", Qt::Key_F4, Qt::AltModifier, WM_SYSKEYDOWN, VK_F1 + 3 }),
-    test::RowName {});
+    CaseName());
 
 TEST_F(KeyboardTest, KeyTakenByTheDialogNeverReachesTheControlOrTheDialogKeys)
 {
@@ -152,7 +152,7 @@ TEST_F(KeyboardTest, KeyLeftByTheDialogGoesOnAsBefore)
 }
 
 struct AcceleratorRow {
-    const char* name;
+    const char* pszName;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::vector<int> expectedLog;
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AcceleratorTest,
         AcceleratorRow { "control_keypad_plus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, { kIdLarger } },
         AcceleratorRow { "control_minus", Qt::Key_Minus, Qt::ControlModifier, { kIdSmaller } },
         AcceleratorRow { "entry_without_virtual_key_flag", Qt::Key_X, Qt::ControlModifier, {} }),
-    test::RowName {});
+    CaseName());
 
 TEST_F(KeyboardTest, UnknownAcceleratorTableTranslatesNothing)
 {
@@ -195,7 +195,7 @@ TEST_F(KeyboardTest, UnknownAcceleratorTableTranslatesNothing)
 }
 
 struct ClipboardRow {
-    const char* name;
+    const char* pszName;
     std::string strText;
     QString expectedOnClipboard;
 };
@@ -223,6 +223,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTest,
         ClipboardRow { "lf_kept", "one\n\ntwo", QStringLiteral("one\n\ntwo") },
         ClipboardRow { "code_page_quotes", "\x93word\x94 \xe9", QString::fromUtf8("\u201cword\u201d \u00e9") },
         ClipboardRow { "empty", "", QString() }),
-    test::RowName {});
+    CaseName());
 
 } // namespace

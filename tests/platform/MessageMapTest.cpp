@@ -8,8 +8,7 @@
 #include "platform/CButton.h"
 #include "platform/CWinApp.h"
 #include "tests/platform/TestDialogs.h"
-
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ BEGIN_MESSAGE_MAP(CCountingPanel, CButton)
 END_MESSAGE_MAP()
 
 struct DispatchRow {
-    const char* name;
+    const char* pszName;
     UINT nMsg;
     WPARAM wParam;
     std::vector<std::string> expectedLog;
@@ -124,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Dispatch, MessageMapTest,
             "syscommand_close_goes_on_to_default", WM_SYSCOMMAND, SC_CLOSE, { "derived syscommand 61536" }, IDCANCEL },
         DispatchRow { "low_bits_of_close_are_the_systems", WM_SYSCOMMAND, SC_CLOSE | 0x2,
             { "derived syscommand 61538" }, IDCANCEL }),
-    test::RowName());
+    CaseName());
 
 class MessageMapMiscTest : public ::testing::Test {
 protected:

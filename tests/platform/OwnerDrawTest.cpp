@@ -11,7 +11,7 @@
 #include "platform/DrawRecorder.h"
 #include "platform/SystemMetrics.h"
 #include "platform/Testing.h"
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 #include "tests/platform/TestDialogs.h"
 
 namespace {
@@ -191,7 +191,7 @@ TEST(SystemMetricsTest, BorderAndIconSizes)
 }
 
 struct ScrollRequestRow {
-    const char* name;
+    const char* pszName;
     int nStartOffset;
     UINT nRequest;
     int nExpectedOffset;
@@ -220,6 +220,6 @@ INSTANTIATE_TEST_SUITE_P(Requests, ScrollRequestTest,
         ScrollRequestRow { "page_up", 150, SB_PAGEUP, 60 }, ScrollRequestRow { "top", 150, SB_TOP, 0 },
         ScrollRequestRow { "bottom", 0, SB_BOTTOM, 200 },
         ScrollRequestRow { "unknown_request_moves_nothing", 50, 99, 50 }),
-    test::RowName {});
+    CaseName());
 
 } // namespace

@@ -10,7 +10,7 @@
 
 #include "core/CoreStrings.h"
 #include "platform/Clipboard.h"
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 
 namespace {
@@ -67,10 +67,10 @@ TEST_F(ComfortTest, PanelsAndCreditStripReadAsStaticTextOfWhatTheyShow)
 }
 
 struct NameRow {
-    const char* name;
+    const char* pszName;
     int nID;
     QAccessible::Role role;
-    const char* pszName;
+    const char* pszAccessibleName;
 };
 
 class ControlNameTest
@@ -82,7 +82,7 @@ TEST_P(ControlNameTest, ControlIsNamedForAssistiveTechnology)
     OpenYear();
     QAccessibleInterface* iface = Accessible(Item(GetParam().nID));
     EXPECT_EQ(iface->role(), GetParam().role);
-    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszName);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszAccessibleName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlNameTest,
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlNameTest,
         NameRow { "previous_day", IDC_PREVIOUS_DAY, QAccessible::Button, "Previous Day" },
         NameRow { "today", IDC_TODAY, QAccessible::Button, "Today" },
         NameRow { "date_selector_by_the_day_shown", IDC_DATE_SELECTOR, QAccessible::ComboBox, "March 01" }),
-    test::RowName {});
+    CaseName());
 
 TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
 {
@@ -105,7 +105,7 @@ TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
 // --- Text size for the session --------------------------------------------------
 
 struct ZoomRow {
-    const char* name;
+    const char* pszName;
     std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
     int nExpectedTenths;
     int nExpectedPixels; // at 96 dots per inch: tenths * 96 / 720, truncated
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ZoomTest,
         ZoomRow { "never_below_six_points", Times(8, Qt::Key_Minus, kCtrl), 60, 8 },
         ZoomRow { "never_above_twenty_four_points", Times(20, Qt::Key_Equal, kCtrl), 240, 32 },
         ZoomRow { "plus_without_control_does_nothing", { { Qt::Key_Equal, Qt::NoModifier } }, 100, 13 }),
-    test::RowName {});
+    CaseName());
 
 TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
 {

@@ -8,7 +8,7 @@
 #include "platform/SystemMetrics.h"
 #include "ui/CAboutDlg.h"
 #include "tests/platform/HighDpi.h"
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string LongComment()
 }
 
 struct ResolutionRow {
-    const char* name;
+    const char* pszName;
     int nDotsPerInch;
 };
 
@@ -81,7 +81,7 @@ TEST_P(ViewerHighDpiTest, RenderedAtTheDevicesPixels)
 {
     OpenAt(GetParam().nDotsPerInch);
     Render();
-    test::KeepPicture(m_image, std::string("viewer-") + GetParam().name);
+    test::KeepPicture(m_image, std::string("viewer-") + GetParam().pszName);
     const double ratio = test::ExpectedDevicePixelRatio();
     EXPECT_DOUBLE_EQ(m_image.devicePixelRatio(), ratio);
     EXPECT_NEAR(m_image.width(), DialogWidget()->width() * ratio, 1.0);
@@ -166,7 +166,7 @@ TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
     const platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
     CAboutDlg about;
     ASSERT_TRUE(about.Create());
-    test::KeepPicture(platform::RenderWindow(&about), std::string("about-") + GetParam().name);
+    test::KeepPicture(platform::RenderWindow(&about), std::string("about-") + GetParam().pszName);
     int nTexts = 0;
     for (QWidget* control : about.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(about.m_hWnd->rect().contains(control->geometry()));
@@ -181,6 +181,6 @@ TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
 
 INSTANTIATE_TEST_SUITE_P(LogicalResolutions, ViewerHighDpiTest,
     ::testing::Values(ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 }),
-    test::RowName {});
+    CaseName());
 
 } // namespace
