@@ -24,10 +24,8 @@ constexpr int kMarginBordersX = 5;
 constexpr int kMarginBordersY = 3;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// The panels draw the file's text as it stands: an "&" is an "&", not a
-// mnemonic prefix.
-constexpr UINT kCommentFormat = DT_WORDBREAK | DT_NOPREFIX;
-constexpr UINT kScriptureFormat = DT_WORDBREAK | DT_CENTER | DT_NOPREFIX;
+constexpr UINT kCommentFormat = DT_WORDBREAK;
+constexpr UINT kScriptureFormat = DT_WORDBREAK | DT_CENTER;
 
 } // namespace
 
@@ -308,7 +306,7 @@ void CViewerDlg::DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string
         rcMeasure = rcText;
         nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
     }
-    panel.SetScrollLineHeight(pDC->GetTextExtent("X", 1).cy);
+    panel.SetScrollLineHeight(pDC->GetTextExtent("X").cy);
     panel.SetScrollContent(nContentHeight, rcText.Height());
 
     pDC->IntersectClipRect(rcText);

@@ -4,12 +4,18 @@
 #include <QListView>
 
 #include "platform/Constants.h"
-#include "platform/FontResolver.h"
 #include "platform/SystemMetrics.h"
-#include "platform/TextCodec.h"
 #include "platform/detail/Accessibility.h"
+#include "platform/detail/ComboBoxWidget.h"
+#include "platform/detail/DialogWidget.h"
+#include "platform/detail/FontResolver.h"
+#include "platform/detail/GroupBoxWidget.h"
 #include "platform/detail/IconImage.h"
-#include "platform/detail/Widgets.h"
+#include "platform/detail/OwnerDrawWidget.h"
+#include "platform/detail/PushButtonWidget.h"
+#include "platform/detail/ScreenResolution.h"
+#include "platform/detail/StaticWidget.h"
+#include "platform/detail/TextCodec.h"
 
 namespace platform::detail {
 namespace {
@@ -114,26 +120,20 @@ QRect MapDialogUnits(const DialogBaseUnits& units, int x, int y, int cx, int cy)
 QFont DialogFont(const DialogTemplate& tpl)
 {
     const int pixels = MulDiv(tpl.nPointSize, ScreenLogPixelsY(), kPointsPerInch);
-    return MakeFont(tpl.pszFaceName != nullptr ? tpl.pszFaceName : "MS Sans Serif", pixels, false, false);
+    return MakeFont(tpl.pszFaceName != nullptr ? tpl.pszFaceName : "MS Sans Serif", pixels);
 }
 
-DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner, DialogBaseUnits* pUnits)
+DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner)
 {
     InstallAccessibility();
     auto* dialog = new DialogWidget(tpl.dwStyle, tpl.dwExStyle, owner);
     const QFont font = DialogFont(tpl);
     dialog->setFont(font);
     const DialogBaseUnits units = MeasureDialogBaseUnits(font);
-    if (pUnits != nullptr)
-        *pUnits = units;
     dialog->SetText(ToQString(tpl.pszCaption != nullptr ? tpl.pszCaption : ""));
 
-    const QSize client = MapDialogUnits(units, 0, 0, tpl.cx, tpl.cy).size();
-    if ((tpl.dwStyle & WS_THICKFRAME) != 0) {
-        dialog->resize(client);
-    } else {
-        dialog->setFixedSize(client);
-    }
+    // No template has a sizing border: every dialog keeps its size.
+    dialog->setFixedSize(MapDialogUnits(units, 0, 0, tpl.cx, tpl.cy).size());
 
     QWidget* previous = nullptr;
     for (const DialogItemTemplate& item : tpl.items) {

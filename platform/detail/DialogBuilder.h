@@ -28,6 +28,6 @@ QFont DialogFont(const DialogTemplate& tpl);
 
 // Builds the window and its controls, in template order, which is also the
 // tab order. Nothing is shown.
-DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner, DialogBaseUnits* pUnits);
+DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner);
 
 } // namespace platform::detail

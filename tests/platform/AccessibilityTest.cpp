@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Testing.h"
-#include "tests/support/CaseName.h"
 #include "tests/platform/TestDialogs.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -104,10 +103,10 @@ TEST_F(AccessibilityTest, ButtonsWorkFromTheKeyboardAlone)
     m_dlg.m_hWnd->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), test::kIdNext);
+    ASSERT_EQ(test::Focused()->GetDlgCtrlID(), test::kIdNext);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDOK);
+    EXPECT_EQ(test::Focused()->GetDlgCtrlID(), IDOK);
     EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::kIdNext });
     EXPECT_EQ(m_dlg.GetEndCode(), -1);
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/CFont.h"
-#include "platform/Constants.h"
-#include "platform/SystemMetrics.h"
+#include "platform/detail/FontData.h"
+#include "platform/testing/ScopedScreenResolution.h"
 #include "tests/support/CaseName.h"
 
 namespace {
@@ -14,7 +14,7 @@ struct HeightRow {
     const char* pszName;
     int nDotsPerInch;
     int nTenths;
-    LONG expectedHeight;
+    int nExpectedPixels;
 };
 
 class PointFontHeightTest : public ::testing::TestWithParam<HeightRow> { };
@@ -24,19 +24,16 @@ TEST_P(PointFontHeightTest, AsksForTheTruncatedPixelHeight)
     platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(GetParam().nTenths, "Arial"));
-    LOGFONT logFont;
-    ASSERT_TRUE(font.GetLogFont(&logFont));
-    EXPECT_EQ(logFont.lfHeight, GetParam().expectedHeight);
-    EXPECT_EQ(logFont.lfWeight, 0);
-    EXPECT_EQ(logFont.lfItalic, 0);
-    EXPECT_EQ(logFont.lfCharSet, DEFAULT_CHARSET);
-    EXPECT_EQ(font.GetQFont().pixelSize(), -GetParam().expectedHeight);
+    EXPECT_EQ(font.GetData()->font.pixelSize(), GetParam().nExpectedPixels);
+    EXPECT_FALSE(font.CreatePointFont(GetParam().nTenths, "Arial")) << "created once";
+    EXPECT_TRUE(font.DeleteObject());
+    EXPECT_EQ(font.GetData(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, PointFontHeightTest,
-    ::testing::Values(HeightRow { "ten_points_at_96", 96, 100, -13 }, HeightRow { "eight_points_at_96", 96, 80, -10 },
-        HeightRow { "ten_points_at_120", 120, 100, -16 }, HeightRow { "eight_points_at_120", 120, 80, -13 },
-        HeightRow { "exact_division_at_72", 72, 80, -8 }),
+    ::testing::Values(HeightRow { "ten_points_at_96", 96, 100, 13 }, HeightRow { "eight_points_at_96", 96, 80, 10 },
+        HeightRow { "ten_points_at_120", 120, 100, 16 }, HeightRow { "eight_points_at_120", 120, 80, 13 },
+        HeightRow { "exact_division_at_72", 72, 80, 8 }),
     CaseName());
 
 struct FaceRow {
@@ -53,7 +50,7 @@ TEST_P(FaceTest, FaceResolvesToAnInstalledFamilyAndStyle)
 {
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(100, GetParam().face));
-    const QFontInfo info(font.GetQFont());
+    const QFontInfo info(font.GetData()->font);
     EXPECT_EQ(info.family().toStdString(), GetParam().expectedFamily);
     EXPECT_EQ(info.bold(), GetParam().bBold);
     EXPECT_EQ(info.italic(), GetParam().bItalic);

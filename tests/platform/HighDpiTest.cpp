@@ -12,10 +12,12 @@
 #include "platform/CGdiObject.h"
 #include "platform/CPaintDC.h"
 #include "platform/SystemMetrics.h"
-#include "platform/Testing.h"
+#include "platform/detail/ScreenResolution.h"
+#include "platform/testing/RenderWindow.h"
+#include "platform/testing/ScopedScreenResolution.h"
 #include "tests/platform/HighDpi.h"
-#include "tests/support/CaseName.h"
 #include "tests/platform/TestDialogs.h"
+#include "tests/support/CaseName.h"
 
 // The layer at one screen setting of this process (CTest runs it at a
 // device pixel ratio of 1 and 2 and at 120 and 144 dots per inch), and in
@@ -52,8 +54,8 @@ protected:
         m_rcText = rcPanel;
         m_rcText.DeflateRect(kMarginBordersX * nBorder, kMarginBordersY * nBorder);
         CRect rcMeasure = m_rcText;
-        m_nTextHeight = dc.DrawText(kVerse, -1, rcMeasure, kVerseFormat | DT_CALCRECT);
-        dc.DrawText(kVerse, -1, m_rcText, kVerseFormat);
+        m_nTextHeight = dc.DrawText(kVerse, rcMeasure, kVerseFormat | DT_CALCRECT);
+        dc.DrawText(kVerse, m_rcText, kVerseFormat);
         dc.SelectObject(pOld);
     }
     DECLARE_MESSAGE_MAP()
@@ -88,7 +90,7 @@ TEST(HighDpiScreen, HasTheDevicePixelRatioTheSettingAsksFor)
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
     EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), test::ExpectedDevicePixelRatio());
     // The ratio takes the place of a higher resolution: layout stays in 96ths of an inch.
-    EXPECT_EQ(platform::ScreenLogPixelsY(), 96);
+    EXPECT_EQ(platform::detail::ScreenLogPixelsY(), 96);
 }
 
 struct ResolutionRow {

@@ -7,6 +7,7 @@
 
 #include "platform/CButton.h"
 #include "platform/CWinApp.h"
+#include "platform/testing/HelpRequestCounter.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
 
@@ -144,6 +145,7 @@ TEST_F(MessageMapMiscTest, F1InADialogReachesTheApplicationsHelpHandler)
 {
     CHelpApp app;
     ASSERT_EQ(AfxGetApp(), &app);
+    const platform::HelpRequestCounter help;
     test::CLogDialog dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.m_hWnd->activateWindow();
@@ -152,7 +154,7 @@ TEST_F(MessageMapMiscTest, F1InADialogReachesTheApplicationsHelpHandler)
     QTest::keyClick(focus, Qt::Key_F1);
     QTest::keyClick(focus, Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(focus, Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(app.GetHelpRequestCount(), 1);
+    EXPECT_EQ(help.Count(), 1);
     EXPECT_EQ(dlg.GetEndCode(), -1);
 }
 

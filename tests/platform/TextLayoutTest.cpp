@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Constants.h"
-#include "platform/TextLayout.h"
+#include "platform/detail/TextLayout.h"
 #include "tests/support/CaseName.h"
 
 namespace {
@@ -43,13 +43,13 @@ TEST_P(TextLayoutWrapTest, BreaksWhereTheWholeLineFits)
 {
     const WrapRow& row = GetParam();
     const PairedMeasure measure { row.nBlankAdjust };
-    platform::CharMeasure estimate;
+    platform::detail::CharMeasure estimate;
     if (row.nEstimatedCharWidth > 0)
         estimate = [&row](QChar) { return row.nEstimatedCharWidth; };
     const auto lines
-        = platform::LayoutText(QString::fromLatin1(row.text), DT_WORDBREAK, row.nMaxWidth, measure, estimate);
+        = platform::detail::LayoutText(QString::fromLatin1(row.text), DT_WORDBREAK, row.nMaxWidth, measure, estimate);
     std::vector<std::string> texts;
-    for (const platform::TextLine& line : lines) {
+    for (const platform::detail::TextLine& line : lines) {
         texts.push_back(line.text.toStdString());
         EXPECT_EQ(line.width, measure(line.text)) << "line \"" << texts.back() << "\"";
     }
@@ -129,12 +129,13 @@ TEST_P(TextLayoutAgreementTest, BreaksAsMeasuringEveryCandidateAtEveryWidth)
     const AgreementRow& row = GetParam();
     const QString text = QString::fromLatin1(row.text);
     const PairedMeasure measure { row.nBlankAdjust };
-    platform::CharMeasure estimate;
+    platform::detail::CharMeasure estimate;
     if (row.nEstimatedCharWidth > 0)
         estimate = [&row](QChar) { return row.nEstimatedCharWidth; };
     for (int nWidth = 1; nWidth <= measure(text) + kCharWidth; ++nWidth) {
         std::vector<std::string> lines;
-        for (const platform::TextLine& line : platform::LayoutText(text, DT_WORDBREAK, nWidth, measure, estimate)) {
+        for (const platform::detail::TextLine& line :
+            platform::detail::LayoutText(text, DT_WORDBREAK, nWidth, measure, estimate)) {
             lines.push_back(line.text.toStdString());
         }
         EXPECT_EQ(lines, MeasuringEveryCandidate(text, nWidth, measure)) << "width " << nWidth;
@@ -177,7 +178,8 @@ TEST_P(TextLayoutCostTest, MeasuresEachCharacterAFewTimes)
 {
     const CostRow& row = GetParam();
     long long nMeasured = 0;
-    const auto lines = platform::LayoutText(row.text, DT_WORDBREAK, row.nMaxWidth, CountingMeasure { &nMeasured });
+    const auto lines
+        = platform::detail::LayoutText(row.text, DT_WORDBREAK, row.nMaxWidth, CountingMeasure { &nMeasured });
     ASSERT_FALSE(lines.empty());
     EXPECT_LE(nMeasured, row.nMostPerCharacter * row.text.size());
 }

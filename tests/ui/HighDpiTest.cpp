@@ -5,11 +5,11 @@
 
 #include <QGroupBox>
 
-#include "platform/SystemMetrics.h"
-#include "ui/CAboutDlg.h"
+#include "platform/testing/ScopedScreenResolution.h"
 #include "tests/platform/HighDpi.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
+#include "ui/CAboutDlg.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The About item of the system menu, the About box and the help key.
 
 #include "platform/CMenu.h"
+#include "platform/testing/HelpRequestCounter.h"
+#include "platform/testing/ScopedDialogHook.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/CViewerApp.h"
@@ -96,8 +98,9 @@ TEST_F(SystemMenuTest, AboutBoxEndsWithEscapeAndOk)
 
 TEST_F(SystemMenuTest, HelpKeyReachesTheStandardHelpHandler)
 {
+    const platform::HelpRequestCounter help;
     Key(IDC_DATE_SELECTOR, Qt::Key_F1);
-    EXPECT_EQ(m_app.GetHelpRequestCount(), 1);
+    EXPECT_EQ(help.Count(), 1);
     EXPECT_EQ(Dlg().GetEndCode(), -1);
 }
 

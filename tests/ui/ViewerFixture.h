@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/Constants.h"
-#include "platform/DrawRecorder.h"
-#include "platform/Testing.h"
+#include "platform/testing/DrawRecorder.h"
+#include "platform/testing/RenderWindow.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"

@@ -24,8 +24,6 @@ constexpr DialogItemTemplate kAboutItems[] = {
 
 constexpr DialogTemplate kAboutTemplate{
     .dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    .x = 0,
-    .y = 0,
     .cx = 217,
     .cy = 55,
     .pszCaption = "About Quorvel",
@@ -61,8 +59,6 @@ constexpr DialogItemTemplate kViewerItems[] = {
 constexpr DialogTemplate kViewerTemplate{
     .dwStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     .dwExStyle = WS_EX_APPWINDOW,
-    .x = 0,
-    .y = 0,
     .cx = 377,
     .cy = 250,
     .pszCaption = "Quorvel",

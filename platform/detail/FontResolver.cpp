@@ -1,10 +1,10 @@
-#include "platform/FontResolver.h"
+#include "platform/detail/FontResolver.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
 
-#include "platform/TextCodec.h"
+#include "platform/detail/TextCodec.h"
 
 namespace {
 
@@ -52,14 +52,17 @@ QString AliasOf(const QString& face)
     return face;
 }
 
-} // namespace
-
-namespace platform {
+// A face name as dialog code gives it, turned into what this system has.
+struct ResolvedFace {
+    QString family;
+    bool bBold = false;
+    bool bItalic = false;
+};
 
 ResolvedFace ResolveFace(std::string_view faceName)
 {
     ResolvedFace result;
-    QString face = ToQString(faceName).trimmed();
+    QString face = platform::detail::ToQString(faceName).trimmed();
     if (HasFamily(face)) {
         result.family = face;
         return result;
@@ -81,13 +84,17 @@ ResolvedFace ResolveFace(std::string_view faceName)
     return result;
 }
 
-QFont MakeFont(std::string_view faceName, int nPixelHeight, bool bBold, bool bItalic)
+} // namespace
+
+namespace platform::detail {
+
+QFont MakeFont(std::string_view faceName, int nPixelHeight)
 {
     const ResolvedFace face = ResolveFace(faceName);
     QFont font(face.family);
     font.setPixelSize(nPixelHeight > 0 ? nPixelHeight : 1);
-    font.setBold(bBold || face.bBold);
-    font.setItalic(bItalic || face.bItalic);
+    font.setBold(face.bBold);
+    font.setItalic(face.bItalic);
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
@@ -101,4 +108,4 @@ void InstallFontSubstitutions()
     }
 }
 
-} // namespace platform
+} // namespace platform::detail

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TextLayout.h"
 #include "platform/Types.h"
+#include "platform/detail/TextLayout.h"
 
-namespace platform {
+namespace platform::detail {
 
 // The last few texts that DrawText laid out on one device context, with the
 // lines they broke into. A paint that first measures a text (DT_CALCRECT),
@@ -47,4 +47,4 @@ private:
     std::array<int, 256> m_charWidths {};
 };
 
-} // namespace platform
+} // namespace platform::detail
