@@ -121,7 +121,8 @@ TEST_P(ZoomTest, KeysSizeBothPanelsAndLeaveTheDayAndFocus)
     const std::string strCaption = Caption();
     for (const auto& [key, modifiers] : GetParam().keys)
         Press(key, modifiers);
-    EXPECT_EQ(Dlg().GetPanelTextTenths(), GetParam().nExpectedTenths);
+    EXPECT_EQ(Panel(IDC_SCRIPTURE).GetTextTenths(), GetParam().nExpectedTenths);
+    EXPECT_EQ(Panel(IDC_COMMENT).GetTextTenths(), GetParam().nExpectedTenths);
     EXPECT_EQ(DrawnFontPixels(IDC_SCRIPTURE), GetParam().nExpectedPixels);
     EXPECT_EQ(DrawnFontPixels(IDC_COMMENT), GetParam().nExpectedPixels);
     EXPECT_EQ(Caption(), strCaption);
@@ -165,7 +166,7 @@ TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
     WriteYear(strYear);
     Open(3, 1);
     Render();
-    auto& scripture = *static_cast<CButton*>(Item(IDC_SCRIPTURE));
+    CTextPanel& scripture = Panel(IDC_SCRIPTURE);
     ASSERT_FALSE(scripture.IsScrollBarVisible());
     for (int i = 0; i < 14; ++i)
         Press(Qt::Key_Equal);
@@ -194,7 +195,7 @@ TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)
     WriteYear(strYear);
     Open(3, 1);
     Render();
-    auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
+    CTextPanel& comment = Panel(IDC_COMMENT);
     ASSERT_TRUE(comment.IsScrollBarVisible());
 
     Press(Qt::Key_Down);
@@ -227,10 +228,10 @@ TEST_F(ComfortTest, TextSizeIsNotKeptForTheNextRun)
 {
     OpenYear();
     Press(Qt::Key_Equal);
-    ASSERT_EQ(Dlg().GetPanelTextTenths(), 110);
+    ASSERT_EQ(Panel(IDC_COMMENT).GetTextTenths(), 110);
     m_pDlg.reset();
     Open(3, 1);
-    EXPECT_EQ(Dlg().GetPanelTextTenths(), 100);
+    EXPECT_EQ(Panel(IDC_COMMENT).GetTextTenths(), 100);
     EXPECT_EQ(DrawnFontPixels(IDC_COMMENT), 13);
 }
 

@@ -132,7 +132,7 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
     }
     Render();
     // The scripture fits its panel, every line inside the margin.
-    auto& scripture = *static_cast<CButton*>(Item(IDC_SCRIPTURE));
+    CTextPanel& scripture = Panel(IDC_SCRIPTURE);
     EXPECT_FALSE(scripture.IsScrollBarVisible());
     CRect rcPanel;
     scripture.GetClientRect(rcPanel);
@@ -144,7 +144,7 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
         EXPECT_LE(line.rect.bottom, rcPanel.bottom - kMarginY);
     }
     // The long comment scrolls, its lines clear of the bar.
-    auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
+    CTextPanel& comment = Panel(IDC_COMMENT);
     EXPECT_TRUE(comment.IsScrollBarVisible());
     CRect rcComment;
     comment.GetClientRect(rcComment);

@@ -35,7 +35,6 @@ std::string LongComment()
 
 class PanelTest : public test::ViewerTest {
 protected:
-    CButton& CommentPanel() { return *static_cast<CButton*>(Item(IDC_COMMENT)); }
     void Wheel(int nAngle) { platform::TurnWheel(Item(IDC_COMMENT), nAngle); }
 };
 
@@ -62,7 +61,7 @@ TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
     auto lines = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().text.toStdString().rfind("Word1 ", 0), 0u) << "starts at the top";
-    EXPECT_TRUE(CommentPanel().IsScrollBarVisible());
+    EXPECT_TRUE(Panel(IDC_COMMENT).IsScrollBarVisible());
     for (const auto& line : lines) {
         EXPECT_NE(line.text.toStdString(), "Last line ends here.") << "the end is below the panel at first";
         EXPECT_LE(line.rect.right, rcClient.right - CButton::GetScrollBarWidth()) << "text keeps clear of the bar";
@@ -70,7 +69,7 @@ TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
 
     for (int i = 0; i < 20; ++i)
         Wheel(-120);
-    EXPECT_GT(CommentPanel().GetScrollOffset(), 0);
+    EXPECT_GT(Panel(IDC_COMMENT).GetScrollOffset(), 0);
     Render();
     lines = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_FALSE(lines.empty());
@@ -78,10 +77,10 @@ TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
     EXPECT_LE(lines.back().rect.bottom, rcClient.bottom - 3) << "the last line stands whole inside the margin";
 
     Click(IDC_NEXT_DAY);
-    EXPECT_EQ(CommentPanel().GetScrollOffset(), 0);
+    EXPECT_EQ(Panel(IDC_COMMENT).GetScrollOffset(), 0);
     Render();
     EXPECT_EQ(DrawnText(IDC_COMMENT), CommentOf(61));
-    EXPECT_FALSE(CommentPanel().IsScrollBarVisible()) << "a comment that fits shows no bar";
+    EXPECT_FALSE(Panel(IDC_COMMENT).IsScrollBarVisible()) << "a comment that fits shows no bar";
 }
 
 TEST_F(PanelTest, ShortTextsShowNoBarAndTheWheelDoesNothing)
@@ -90,8 +89,8 @@ TEST_F(PanelTest, ShortTextsShowNoBarAndTheWheelDoesNothing)
     Open(3, 1);
     Render();
     Wheel(-120);
-    EXPECT_FALSE(CommentPanel().IsScrollBarVisible());
-    EXPECT_EQ(CommentPanel().GetScrollOffset(), 0);
+    EXPECT_FALSE(Panel(IDC_COMMENT).IsScrollBarVisible());
+    EXPECT_EQ(Panel(IDC_COMMENT).GetScrollOffset(), 0);
 }
 
 TEST_F(PanelTest, PaintWithNothingToUpdateDrawsNothing)

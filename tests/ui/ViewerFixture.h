@@ -19,6 +19,7 @@
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
+#include "ui/CTextPanel.h"
 #include "ui/CViewerDlg.h"
 #include "ui/res/ResourceIds.h"
 
@@ -43,6 +44,8 @@ protected:
 
     CViewerDlg& Dlg() { return *m_pDlg; }
     CWnd* Item(int nID) { return m_pDlg->GetDlgItem(nID); }
+    // IDC_SCRIPTURE or IDC_COMMENT: the panel object attached to the control.
+    CTextPanel& Panel(int nID) { return *static_cast<CTextPanel*>(Item(nID)); }
     std::string Caption() { return m_pDlg->GetWindowText(); }
 
     int SelectorCount() { return static_cast<int>(Item(IDC_DATE_SELECTOR)->SendMessage(CB_GETCOUNT)); }
