@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/AccessibleRow.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
 
@@ -24,34 +25,25 @@ protected:
     test::CLogDialog m_dlg;
 };
 
-struct RoleRow {
-    const char* pszName;
-    int nID;
-    QAccessible::Role role;
-    const char* pszAccessibleName;
-};
-
 class AccessibleRoleTest
     : public AccessibilityTest
-    , public ::testing::WithParamInterface<RoleRow> { };
+    , public ::testing::WithParamInterface<test::AccessibleRow> { };
 
 TEST_P(AccessibleRoleTest, ControlHasItsRoleAndName)
 {
-    QAccessibleInterface* iface = Interface(GetParam().nID);
-    ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->role(), GetParam().role);
-    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszAccessibleName);
+    test::ExpectAccessible(Widget(GetParam().nID), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, AccessibleRoleTest,
-    ::testing::Values(RoleRow { "dialog_by_its_caption", 0, QAccessible::Dialog, "Panels" },
-        RoleRow { "default_button", IDOK, QAccessible::Button, "OK" },
-        RoleRow { "button_without_its_mnemonic_prefix", test::kIdNext, QAccessible::Button, "Next" },
-        RoleRow { "disabled_button", test::kIdDisabledButton, QAccessible::Button, "Off" },
-        RoleRow { "group_box_without_caption", -1, QAccessible::Grouping, "" },
-        RoleRow { "empty_list", test::kIdList, QAccessible::ComboBox, "" },
-        RoleRow { "owner_drawn_panel_before_its_owner_speaks", test::kIdPanel, QAccessible::StaticText, "" },
-        RoleRow { "static_text_as_shown", test::kIdStatic, QAccessible::StaticText, "A && B" }),
+    ::testing::Values(test::AccessibleRow { "dialog_by_its_caption", 0, QAccessible::Dialog, "Panels" },
+        test::AccessibleRow { "default_button", IDOK, QAccessible::Button, "OK" },
+        test::AccessibleRow { "button_without_its_mnemonic_prefix", test::kIdNext, QAccessible::Button, "Next" },
+        test::AccessibleRow { "disabled_button", test::kIdDisabledButton, QAccessible::Button, "Off" },
+        test::AccessibleRow { "group_box_without_caption", -1, QAccessible::Grouping, "" },
+        test::AccessibleRow { "empty_list", test::kIdList, QAccessible::ComboBox, "" },
+        test::AccessibleRow {
+            "owner_drawn_panel_before_its_owner_speaks", test::kIdPanel, QAccessible::StaticText, "" },
+        test::AccessibleRow { "static_text_as_shown", test::kIdStatic, QAccessible::StaticText, "A && B" }),
     CaseName());
 
 TEST_F(AccessibilityTest, OwnerDrawnPanelReadsAsTheTextItsOwnerGives)

@@ -93,12 +93,7 @@ TEST(HighDpiScreen, HasTheDevicePixelRatioTheSettingAsksFor)
     EXPECT_EQ(platform::detail::ScreenLogPixelsY(), 96);
 }
 
-struct ResolutionRow {
-    const char* pszName;
-    int nDotsPerInch;
-};
-
-class HighDpiTest : public ::testing::TestWithParam<ResolutionRow> { };
+class HighDpiTest : public ::testing::TestWithParam<test::ResolutionRow> { };
 
 TEST_P(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl)
 {
@@ -155,17 +150,11 @@ TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
     EXPECT_NEAR(image.width(), logical.width() * ratio, 1.0);
     EXPECT_NEAR(image.height(), logical.height() * ratio, 1.0);
 
-    // The panel's client area in the dialog's coordinates.
-    QWidget* panelWidget = built.panel.m_hWnd;
-    CRect client;
-    built.panel.GetClientRect(client);
-    const QPoint origin = panelWidget->mapTo(built.dlg.m_hWnd,
-        QPoint((panelWidget->width() - client.Width()) / 2, (panelWidget->height() - client.Height()) / 2));
+    const QRect panel = test::ClientInDialog(&built.panel);
     const CRect& rc = built.panel.m_rcText;
     ASSERT_FALSE(rc.IsRectEmpty());
     ASSERT_LE(built.panel.m_nTextHeight, rc.Height()) << "the verse fits its panel";
-    const QRect text = QRect(rc.left, rc.top, rc.Width(), rc.Height()).translated(origin);
-    const QRect panel = QRect(0, 0, client.Width(), client.Height()).translated(origin);
+    const QRect text = QRect(rc.left, rc.top, rc.Width(), rc.Height()).translated(panel.topLeft());
 
     // Inside the panel's edge, which a fractional ratio may blend into the
     // device pixels at the client area's border.
@@ -181,8 +170,6 @@ TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LogicalResolutions, HighDpiTest,
-    ::testing::Values(ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 }),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(LogicalResolutions, HighDpiTest, test::LogicalResolutions(), CaseName());
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "core/CoreStrings.h"
 #include "platform/Clipboard.h"
+#include "tests/platform/AccessibleRow.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 
@@ -30,7 +31,7 @@ class ComfortTest : public test::ViewerTest {
 protected:
     void OpenYear()
     {
-        WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+        WriteYear(test::FullYear());
         Open(3, 1); // day 60
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
@@ -66,31 +67,22 @@ TEST_F(ComfortTest, PanelsAndCreditStripReadAsStaticTextOfWhatTheyShow)
     EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), CommentOf(61));
 }
 
-struct NameRow {
-    const char* pszName;
-    int nID;
-    QAccessible::Role role;
-    const char* pszAccessibleName;
-};
-
 class ControlNameTest
     : public ComfortTest
-    , public ::testing::WithParamInterface<NameRow> { };
+    , public ::testing::WithParamInterface<test::AccessibleRow> { };
 
 TEST_P(ControlNameTest, ControlIsNamedForAssistiveTechnology)
 {
     OpenYear();
-    QAccessibleInterface* iface = Accessible(Item(GetParam().nID));
-    EXPECT_EQ(iface->role(), GetParam().role);
-    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszAccessibleName);
+    test::ExpectAccessible(Item(GetParam().nID)->m_hWnd, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlNameTest,
-    ::testing::Values(NameRow { "exit", IDOK, QAccessible::Button, "Exit" },
-        NameRow { "next_day", IDC_NEXT_DAY, QAccessible::Button, "Next Day" },
-        NameRow { "previous_day", IDC_PREVIOUS_DAY, QAccessible::Button, "Previous Day" },
-        NameRow { "today", IDC_TODAY, QAccessible::Button, "Today" },
-        NameRow { "date_selector_by_the_day_shown", IDC_DATE_SELECTOR, QAccessible::ComboBox, "March 01" }),
+    ::testing::Values(test::AccessibleRow { "exit", IDOK, QAccessible::Button, "Exit" },
+        test::AccessibleRow { "next_day", IDC_NEXT_DAY, QAccessible::Button, "Next Day" },
+        test::AccessibleRow { "previous_day", IDC_PREVIOUS_DAY, QAccessible::Button, "Previous Day" },
+        test::AccessibleRow { "today", IDC_TODAY, QAccessible::Button, "Today" },
+        test::AccessibleRow { "date_selector_by_the_day_shown", IDC_DATE_SELECTOR, QAccessible::ComboBox, "March 01" }),
     CaseName());
 
 TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
@@ -156,14 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ZoomTest,
 
 TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
 {
-    // A scripture of a realistic length, which fits its panel at 10 points.
-    std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
-    const std::string strShort = ScriptureOf(60);
-    strYear.replace(strYear.find(strShort), strShort.size(),
-        "Let the word of the Christ dwell in you richly in all wisdom. Keep on teaching and admonishing "
-        "one another with psalms, praises to God, spiritual songs sung with gratitude, singing in your "
-        "hearts to the very end.");
-    WriteYear(strYear);
+    WriteYear(test::YearWithDay60(test::kLongScripture, CommentOf(60)));
     Open(3, 1);
     Render();
     CTextPanel& scripture = Panel(IDC_SCRIPTURE);
@@ -186,13 +171,7 @@ TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
 
 TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)
 {
-    std::string strComment;
-    for (int i = 1; i <= 170; ++i)
-        strComment += "Word" + std::to_string(i) + " ";
-    strComment += "The end.";
-    std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
-    strYear.replace(strYear.find(CommentOf(60)), CommentOf(60).size(), strComment);
-    WriteYear(strYear);
+    WriteYear(test::YearWithDay60(ScriptureOf(60), test::LongComment()));
     Open(3, 1);
     Render();
     CTextPanel& comment = Panel(IDC_COMMENT);
@@ -207,7 +186,7 @@ TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)
     Render();
     const auto lines = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().text.toStdString().substr(lines.back().text.size() - 8), "The end.");
+    EXPECT_TRUE(lines.back().text.endsWith(QLatin1String(test::kLongCommentEnd))) << lines.back().text.toStdString();
     CRect rcPanel;
     comment.GetClientRect(rcPanel);
     EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom);

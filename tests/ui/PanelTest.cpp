@@ -2,6 +2,7 @@
 // taller than its panel scrolled to its end and back to the top.
 
 #include "platform/Resources.h"
+#include "platform/SystemMetrics.h"
 #include "platform/testing/Wheel.h"
 #include "tests/ui/ViewerFixture.h"
 
@@ -9,38 +10,11 @@ namespace {
 
 using Kind = platform::DrawRecord::Kind;
 
-// A year whose day 60 has the given scripture and comment.
-std::string YearWithDay60(const std::string& strScripture, const std::string& strComment)
-{
-    std::string strText;
-    for (int nDayIndex = 1; nDayIndex <= 365; ++nDayIndex) {
-        std::int32_t nMonth = 0;
-        std::int32_t nDay = 0;
-        MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, test::kYear);
-        const bool bSpecial = nDayIndex == 60;
-        strText += MakeEntry(FormatDateLabel(nMonth, nDay, kStyleFullPadded),
-            bSpecial ? strScripture : ScriptureOf(nDayIndex), bSpecial ? strComment : CommentOf(nDayIndex));
-    }
-    return strText;
-}
-
-// About 1200 bytes: more lines than the comment panel holds.
-std::string LongComment()
-{
-    std::string strComment;
-    for (int i = 1; i <= 160; ++i)
-        strComment += "Word" + std::to_string(i) + " ";
-    return strComment + "Last line ends here.";
-}
-
-class PanelTest : public test::ViewerTest {
-protected:
-    void Wheel(int nAngle) { platform::TurnWheel(Item(IDC_COMMENT), nAngle); }
-};
+class PanelTest : public test::ViewerTest { };
 
 TEST_F(PanelTest, AmpersandsAreDrawnAsTheyStand)
 {
-    WriteYear(YearWithDay60("Salt & light && more", "Bread & water, &&, &"));
+    WriteYear(test::YearWithDay60("Salt & light && more", "Bread & water, &&, &"));
     Open(3, 1);
     Render();
     const auto scripture = Drawn(IDC_SCRIPTURE, Kind::Text);
@@ -53,7 +27,7 @@ TEST_F(PanelTest, AmpersandsAreDrawnAsTheyStand)
 
 TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
 {
-    WriteYear(YearWithDay60(ScriptureOf(60), LongComment()));
+    WriteYear(test::YearWithDay60(ScriptureOf(60), test::LongComment()));
     Open(3, 1);
     Render();
     CRect rcClient;
@@ -63,17 +37,17 @@ TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
     EXPECT_EQ(lines.front().text.toStdString().rfind("Word1 ", 0), 0u) << "starts at the top";
     EXPECT_TRUE(Panel(IDC_COMMENT).IsScrollBarVisible());
     for (const auto& line : lines) {
-        EXPECT_NE(line.text.toStdString(), "Last line ends here.") << "the end is below the panel at first";
+        EXPECT_FALSE(line.text.endsWith(QLatin1String(test::kLongCommentEnd))) << "the end is below the panel at first";
         EXPECT_LE(line.rect.right, rcClient.right - CButton::GetScrollBarWidth()) << "text keeps clear of the bar";
     }
 
     for (int i = 0; i < 20; ++i)
-        Wheel(-120);
+        platform::TurnWheel(Item(IDC_COMMENT), -120);
     EXPECT_GT(Panel(IDC_COMMENT).GetScrollOffset(), 0);
     Render();
     lines = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().text.toStdString().substr(lines.back().text.size() - 20), "Last line ends here.");
+    EXPECT_TRUE(lines.back().text.endsWith(QLatin1String(test::kLongCommentEnd))) << lines.back().text.toStdString();
     EXPECT_LE(lines.back().rect.bottom, rcClient.bottom - 3) << "the last line stands whole inside the margin";
 
     Click(IDC_NEXT_DAY);
@@ -85,17 +59,17 @@ TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
 
 TEST_F(PanelTest, ShortTextsShowNoBarAndTheWheelDoesNothing)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     Render();
-    Wheel(-120);
+    platform::TurnWheel(Item(IDC_COMMENT), -120);
     EXPECT_FALSE(Panel(IDC_COMMENT).IsScrollBarVisible());
     EXPECT_EQ(Panel(IDC_COMMENT).GetScrollOffset(), 0);
 }
 
 TEST_F(PanelTest, PaintWithNothingToUpdateDrawsNothing)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     Render(); // the first paint empties the update regions
     platform::CDrawRecorder recorder;
@@ -106,7 +80,7 @@ TEST_F(PanelTest, PaintWithNothingToUpdateDrawsNothing)
 
 TEST_F(PanelTest, PanelsTakeNoFocusAndIgnoreClicks)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     for (int nPanel : { IDC_SCRIPTURE, IDC_COMMENT, IDC_CREDIT }) {
         QTest::mouseClick(Item(nPanel)->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 4));
@@ -121,7 +95,7 @@ class MinimisedTest : public test::ViewerTest { };
 
 TEST_F(MinimisedTest, MinimisedDialogShowsItsIconCentredAndRestoresTheSameDay)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     Dlg().m_hWnd->showMinimized();
     ASSERT_TRUE(Dlg().IsIconic());
@@ -132,8 +106,8 @@ TEST_F(MinimisedTest, MinimisedDialogShowsItsIconCentredAndRestoresTheSameDay)
     ASSERT_EQ(icons.size(), 1u);
     CRect rcClient;
     Dlg().GetClientRect(rcClient);
-    EXPECT_EQ(icons[0].rect.left, (rcClient.Width() - 32 + 1) / 2);
-    EXPECT_EQ(icons[0].rect.top, (rcClient.Height() - 32 + 1) / 2);
+    EXPECT_EQ(icons[0].rect.left, (rcClient.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2);
+    EXPECT_EQ(icons[0].rect.top, (rcClient.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2);
     EXPECT_EQ(Dlg().SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(LoadIcon(IDR_MAINFRAME)));
 
     Dlg().m_hWnd->showNormal();

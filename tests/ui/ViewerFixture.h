@@ -18,15 +18,12 @@
 #include "tests/support/Files.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/YearText.h"
+#include "tests/ui/DayTexts.h"
 #include "ui/CTextPanel.h"
 #include "ui/CViewerDlg.h"
 #include "ui/res/ResourceIds.h"
 
 namespace test {
-
-inline constexpr int kYear = 2026;
-inline const char* const kTextFile = "26.txt";
 
 class ViewerTest : public ::testing::Test {
 protected:
