@@ -72,9 +72,10 @@ public:
     // WS_SYSMENU; TRUE restores the standard one and returns null.
     CMenu* GetSystemMenu(BOOL bRevert);
 
-    // Each key press in a dialog comes here first, as WM_KEYDOWN with its
-    // virtual-key code (platform/Keyboard.h), before the control with the
-    // focus or the dialog's own keys see it. TRUE: the key is used up.
+    // Each key press in a dialog that has a virtual-key code (platform/
+    // Keyboard.h) comes here first, as WM_KEYDOWN (WM_SYSKEYDOWN with Alt),
+    // before the control with the focus or the dialog's own keys see it.
+    // TRUE: the key is used up.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
 protected:

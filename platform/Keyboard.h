@@ -1,9 +1,9 @@
 #pragma once
 
-// Keys as dialog code sees them: each key press reaches the dialog's
-// PreTranslateMessage as WM_KEYDOWN (WM_SYSKEYDOWN with Alt) with its
-// virtual-key code before any control handles it, and an accelerator table
-// turns chosen keys into commands:
+// Keys as dialog code sees them: each key press with one of the codes below
+// reaches the dialog's PreTranslateMessage as WM_KEYDOWN (WM_SYSKEYDOWN with
+// Alt) before any control handles it, and an accelerator table turns chosen
+// keys into commands:
 //
 //   constexpr ACCEL kKeys[] = {{FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY}};
 //   RegisterAccelerators(128, kKeys);           // from a ResourceRegistration

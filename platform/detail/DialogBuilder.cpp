@@ -35,6 +35,40 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
+// The size of one dialog unit's base, in pixels.
+struct DialogBaseUnits {
+    int nCharWidth = 0;
+    int nCharHeight = 0;
+};
+
+DialogBaseUnits MeasureDialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int total = 0;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        total += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
+    }
+    return DialogBaseUnits { (total + kLettersInAverage / 2) / kLettersInAverage, metrics.height() };
+}
+
+// Maps edges rather than sizes, so that controls that touch in dialog units
+// touch in pixels too.
+QRect MapDialogUnits(const DialogBaseUnits& units, int x, int y, int cx, int cy)
+{
+    const int left = MulDiv(x, units.nCharWidth, kHorizontalUnitsPerChar);
+    const int top = MulDiv(y, units.nCharHeight, kVerticalUnitsPerChar);
+    const int right = MulDiv(x + cx, units.nCharWidth, kHorizontalUnitsPerChar);
+    const int bottom = MulDiv(y + cy, units.nCharHeight, kVerticalUnitsPerChar);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The template's font: its point size at the screen's resolution, rounded.
+QFont DialogFont(const DialogTemplate& tpl)
+{
+    const int pixels = MulDiv(tpl.nPointSize, ScreenLogPixelsY(), kPointsPerInch);
+    return MakeFont(tpl.pszFaceName != nullptr ? tpl.pszFaceName : "MS Sans Serif", pixels);
+}
+
 template<class Widget> Widget* Make(const DialogItemTemplate& item, DialogWidget* dialog, WindowAdapter*& adapter)
 {
     auto* widget = new Widget(item.nID, item.dwStyle, item.dwExStyle, dialog);
@@ -97,31 +131,6 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
 }
 
 } // namespace
-
-DialogBaseUnits MeasureDialogBaseUnits(const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    int total = 0;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        total += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
-    }
-    return DialogBaseUnits { (total + kLettersInAverage / 2) / kLettersInAverage, metrics.height() };
-}
-
-QRect MapDialogUnits(const DialogBaseUnits& units, int x, int y, int cx, int cy)
-{
-    const int left = MulDiv(x, units.nCharWidth, kHorizontalUnitsPerChar);
-    const int top = MulDiv(y, units.nCharHeight, kVerticalUnitsPerChar);
-    const int right = MulDiv(x + cx, units.nCharWidth, kHorizontalUnitsPerChar);
-    const int bottom = MulDiv(y + cy, units.nCharHeight, kVerticalUnitsPerChar);
-    return QRect(left, top, right - left, bottom - top);
-}
-
-QFont DialogFont(const DialogTemplate& tpl)
-{
-    const int pixels = MulDiv(tpl.nPointSize, ScreenLogPixelsY(), kPointsPerInch);
-    return MakeFont(tpl.pszFaceName != nullptr ? tpl.pszFaceName : "MS Sans Serif", pixels);
-}
 
 DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner)
 {

@@ -15,15 +15,9 @@ struct FaceAlias {
 
 // Liberation's faces are drawn to the metrics of these, so a dialog laid out
 // in units of one keeps its proportions.
-constexpr std::array<FaceAlias, 8> kAliases = { {
+constexpr std::array<FaceAlias, 2> kAliases = { {
     { "Arial", "Liberation Sans" },
     { "MS Sans Serif", "Liberation Sans" },
-    { "Microsoft Sans Serif", "Liberation Sans" },
-    { "MS Shell Dlg", "Liberation Sans" },
-    { "MS Shell Dlg 2", "Liberation Sans" },
-    { "Helvetica", "Liberation Sans" },
-    { "Times New Roman", "Liberation Serif" },
-    { "Courier New", "Liberation Mono" },
 } };
 
 bool HasFamily(const QString& family)
@@ -70,7 +64,7 @@ ResolvedFace ResolveFace(std::string_view faceName)
     // Peel style words off the end, last first: "Arial Bold Italic".
     for (bool peeled = true; peeled;) {
         peeled = false;
-        if (StripSuffix(face, QStringLiteral(" Italic")) || StripSuffix(face, QStringLiteral(" Oblique"))) {
+        if (StripSuffix(face, QStringLiteral(" Italic"))) {
             result.bItalic = true;
             peeled = true;
         } else if (StripSuffix(face, QStringLiteral(" Bold"))) {

@@ -25,7 +25,8 @@ public:
         std::string_view text, UINT nFormat, int nMaxWidth, const QFont& font, const QFontMetrics& metrics);
 
 private:
-    // Two panels, each measured at two widths.
+    // A panel's paint lays its text out at two widths at the most (with and
+    // without the scroll bar); twice that leaves room.
     static constexpr size_t kEntries = 4;
 
     struct Entry {

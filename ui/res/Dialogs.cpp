@@ -52,9 +52,9 @@ constexpr DialogItemTemplate kViewerItems[] = {
 };
 
 constexpr DialogTemplate kViewerTemplate{
-    .dwStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, .dwExStyle = WS_EX_APPWINDOW,
-    .cx = 377, .cy = 250, .pszCaption = "Quorvel", .nPointSize = 8, .pszFaceName = "MS Sans Serif",
-    .items = kViewerItems};
+    .dwStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    .dwExStyle = WS_EX_APPWINDOW, .cx = 377, .cy = 250, .pszCaption = "Quorvel", .nPointSize = 8,
+    .pszFaceName = "MS Sans Serif", .items = kViewerItems};
 
 // clang-format on
 
