@@ -166,7 +166,9 @@ TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
     scripture.GetClientRect(rcPanel);
     EXPECT_GT(scripture.GetScrollOffset(), 0);
     EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom) << "the last line is in view";
-    EXPECT_TRUE(lines.back().text.endsWith(QStringLiteral("the very end."))) << lines.back().text.toStdString();
+    const std::string strScripture = test::kLongScripture;
+    const std::string strLastWord = strScripture.substr(strScripture.rfind(' ') + 1);
+    EXPECT_TRUE(lines.back().text.endsWith(QString::fromStdString(strLastWord))) << lines.back().text.toStdString();
 }
 
 TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)

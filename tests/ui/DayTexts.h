@@ -30,7 +30,7 @@ inline std::string YearWithDay60(const std::string& strScripture, const std::str
 // panel at the normal text size and not at the largest.
 inline const char* const kLongScripture
     = "Let the word of the Christ dwell in you richly in all wisdom. Keep on teaching and admonishing one another "
-      "with psalms, praises to God, spiritual songs sung with gratitude, singing in your hearts to the very end.";
+      "with psalms, praises to God, spiritual songs sung with gratitude, singing in your hearts.";
 
 // A comment of about 1300 bytes, taller than the comment panel at every
 // screen setting, that ends in kLongCommentEnd.
