@@ -25,9 +25,6 @@ public:
     // strText is the viewer's text that the panel shows; it must outlive the panel.
     CTextPanel(PanelKind kind, const std::string& strText);
 
-    PanelKind GetKind() const { return m_kind; }
-    const std::string& GetText() const { return m_strText; }
-
     // The next paint that has something to paint reads the rectangle anew.
     void ClearRectCache() { m_bRectCached = FALSE; }
     // Another text: the panel starts at its top, repaints and reads as it.
