@@ -29,7 +29,7 @@ struct DrawTextRow {
 
 class DrawTextTest : public ::testing::TestWithParam<DrawTextRow> { };
 
-TEST_P(DrawTextTest, BreaksAndPrefixesAsDrawTextDoes)
+TEST_P(DrawTextTest, BreaksLinesAsDrawTextDoes)
 {
     const DrawTextRow& row = GetParam();
     QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
