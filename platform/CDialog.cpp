@@ -72,7 +72,7 @@ BOOL CDialog::BuildWindow(CWnd* pOwner)
     const DialogTemplate* tpl = FindDialogTemplate(m_nIDTemplate);
     if (tpl == nullptr)
         return FALSE;
-    DialogWidget* widget = platform::detail::BuildDialog(*tpl, pOwner != nullptr ? pOwner->m_hWnd : nullptr);
+    DialogWidget* widget = platform::detail::BuildDialog(*tpl);
     m_hWnd = widget;
     widget->SetReceiver(this);
     m_nResult = -1;

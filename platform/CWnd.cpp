@@ -140,14 +140,7 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 
 CWnd* CWnd::GetParent() const
 {
-    if (m_hWnd == nullptr)
-        return nullptr;
-    if (m_hWnd->isWindow()) {
-        // A dialog's parent is its owner, which Qt knows as the transient parent.
-        WindowAdapter* adapter = AdapterOf(m_hWnd);
-        return adapter != nullptr ? FromHandle(adapter->Owner()) : nullptr;
-    }
-    return FromHandle(m_hWnd->parentWidget());
+    return m_hWnd != nullptr ? FromHandle(m_hWnd->parentWidget()) : nullptr;
 }
 
 void CWnd::SetFocus()

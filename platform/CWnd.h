@@ -36,6 +36,7 @@ public:
     // reach this object's handlers first. The object comes loose when the
     // control is destroyed.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    // A control's dialog; null for a dialog.
     CWnd* GetParent() const;
 
     // A disabled window does not take the focus.

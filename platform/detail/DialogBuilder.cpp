@@ -132,10 +132,10 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
 
 } // namespace
 
-DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner)
+DialogWidget* BuildDialog(const DialogTemplate& tpl)
 {
     InstallAccessibility();
-    auto* dialog = new DialogWidget(tpl.dwStyle, tpl.dwExStyle, owner);
+    auto* dialog = new DialogWidget(tpl.dwStyle, tpl.dwExStyle);
     const QFont font = DialogFont(tpl);
     dialog->setFont(font);
     const DialogBaseUnits units = MeasureDialogBaseUnits(font);

@@ -2,8 +2,6 @@
 
 #include "platform/Resources.h"
 
-class QWidget;
-
 namespace platform::detail {
 
 class DialogWidget;
@@ -12,6 +10,6 @@ class DialogWidget;
 // tab order. Nothing is shown. Positions and sizes are in the units of the
 // template's font: a horizontal unit is a quarter of the average width of
 // the letters A-Z and a-z, a vertical one an eighth of the font's height.
-DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner);
+DialogWidget* BuildDialog(const DialogTemplate& tpl);
 
 } // namespace platform::detail

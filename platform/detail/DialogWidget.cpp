@@ -51,9 +51,8 @@ bool IsInput(const QEvent* event)
 
 } // namespace
 
-DialogWidget::DialogWidget(DWORD dwStyle, DWORD dwExStyle, QWidget* owner)
+DialogWidget::DialogWidget(DWORD dwStyle, DWORD dwExStyle)
     : HostedWidget<QDialog>(0, dwStyle, dwExStyle, nullptr, DialogFlags(dwStyle))
-    , m_owner(owner)
 {
     setSizeGripEnabled(false);
     installEventFilter(this);

@@ -15,10 +15,9 @@ namespace platform::detail {
 // Alt+Space and a right click on the background open the system menu.
 class DialogWidget : public HostedWidget<QDialog> {
 public:
-    DialogWidget(DWORD dwStyle, DWORD dwExStyle, QWidget* owner);
+    DialogWidget(DWORD dwStyle, DWORD dwExStyle);
     ~DialogWidget() override;
 
-    QWidget* Owner() const override { return m_owner.data(); }
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     void SetText(const QString& text) override { setWindowTitle(text); }
     QString Text() const override { return windowTitle(); }
@@ -47,7 +46,6 @@ private:
     bool PreTranslateKey(QKeyEvent* event, QObject* target);
     QPushButton* DefaultButton() const;
 
-    QPointer<QWidget> m_owner;
     QPointer<QWidget> m_initialFocus;
     bool m_bEnabled = true;
 };

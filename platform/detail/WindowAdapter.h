@@ -52,9 +52,6 @@ public:
     virtual void SetAccessibleText(const QString& text) { Widget()->setAccessibleName(text); }
     virtual QString AccessibleText() const { return Widget()->accessibleName(); }
 
-    // A top-level window's owner.
-    virtual QWidget* Owner() const { return nullptr; }
-
     // The border that the window draws around its client area.
     virtual QMargins NonClientMargins() const { return {}; }
     // The client area, in client coordinates (origin 0,0).
