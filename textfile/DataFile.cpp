@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -34,28 +33,25 @@ int DataDescriptor::Release()
     return std::exchange(m_fd, -1);
 }
 
-DataDescriptor OpenDataDescriptor(const std::string& strPath)
+DataDescriptor OpenDataDescriptor(const std::string& strPath, FileStatus* pStatus)
 {
     // Non-blocking, so that opening a FIFO returns at once; the descriptor is
     // checked before anything is read from it.
     DataDescriptor file(open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file)
         return file;
-    struct stat info { };
-    FileStatus status;
-    if (fstat(file.Get(), &info) == 0) {
-        status.bRegular = S_ISREG(info.st_mode);
-        status.nSize = static_cast<std::int64_t>(info.st_size);
-    }
+    const FileStatus status = QueryOpenFileStatus(file.Get()).value_or(FileStatus {});
     if (!IsReadableDataFile(status))
         return {};
     // Reads block again as usual; a read-only descriptor has no other status
     // flag to keep.
     fcntl(file.Get(), F_SETFL, 0);
+    if (pStatus)
+        *pStatus = status;
     return file;
 }
 
-DataFilePtr OpenDataFile(const std::string& strPath)
+DataFilePtr OpenDataFile(const std::string& strPath, std::size_t nBufferSize)
 {
     DataDescriptor file = OpenDataDescriptor(strPath);
     if (!file)
@@ -64,7 +60,14 @@ DataFilePtr OpenDataFile(const std::string& strPath)
     if (!pFile)
         return nullptr;
     file.Release();
-    return DataFilePtr(pFile);
+    DataFilePtr pStream(pFile);
+    // The C library takes the size only with a buffer: given none, it keeps
+    // its own of a few kilobytes.
+    if (nBufferSize > 0) {
+        pStream.get_deleter().pBuffer.reset(new char[nBufferSize]);
+        setvbuf(pFile, pStream.get_deleter().pBuffer.get(), _IOFBF, nBufferSize);
+    }
+    return pStream;
 }
 
 std::size_t ReadDataAt(const DataDescriptor& file, char* pBuffer, std::size_t nLength, std::int64_t nOffset)

@@ -2,6 +2,7 @@
 
 #include "core/DateLabel.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,6 +15,12 @@ struct TextScan {
     // Days 1 to nDaysFound were found; 0 when not even January 1 was.
     std::int32_t nDaysFound = 0;
 };
+
+// The scan's stream reads the text from the file in pieces this large, as a
+// plain copy of a file would: a few hundred system calls for a text of
+// 50 MB rather than thousands, while the scan still holds no more than its
+// window of the text.
+inline constexpr std::size_t kScanReadSize = 128 * 1024;
 
 using DayFound = std::function<void(std::int32_t nDayIndex, std::int32_t nOffset, const std::string& strLabel)>;
 

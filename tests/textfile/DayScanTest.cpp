@@ -4,6 +4,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
+#include "textfile/DataFile.h"
 #include "textfile/DayScan.h"
 #include "textfile/TextWindow.h"
 
@@ -55,11 +56,10 @@ ScanOutcome Scan(const std::string& strText, std::int32_t nYear, DateStyle nStyl
 {
     TempFolder folder;
     WriteFile("text", strText);
-    std::FILE* pFile = std::fopen("text", "rb");
+    const DataFilePtr pFile = OpenDataFile("text", kScanReadSize);
     if (!pFile)
         throw std::runtime_error("cannot open the text");
-    ScanOutcome outcome = ScanStream(pFile, nYear, nStyle);
-    std::fclose(pFile);
+    ScanOutcome outcome = ScanStream(pFile.get(), nYear, nStyle);
     // Days are reported in order from January 1, each once, and counted.
     std::vector<std::int32_t> aInOrder(outcome.aDayIndexes.size());
     for (std::size_t nAt = 0; nAt < aInOrder.size(); ++nAt)
