@@ -13,6 +13,7 @@
 #include "entry/DayEntry.h"
 #include "entry/EntryText.h"
 #include "textfile/DataFile.h"
+#include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
 #include "textfile/TextWindow.h"
 #include "viewer/CDayViewer.h"
@@ -80,17 +81,18 @@ struct ViewerRun {
     }
 };
 
-// The floor of the scan: every byte of the file read once, in reads of the
-// scan's window size, through a buffered stream as the scan's.
+// The floor of the scan: every byte of the file read once, in order, as a
+// plain copy of a file reads it: straight from the descriptor into one
+// buffer, in pieces as large as the scan's stream reads.
 void ReadSequentially(const char* pszPath)
 {
-    std::FILE* pFile = std::fopen(pszPath, "rb");
-    if (!pFile)
+    static std::array<char, kScanReadSize> aBuffer;
+    const int fd = open(pszPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    std::array<char, kTextWindowSize> aBuffer;
-    while (std::fread(aBuffer.data(), 1, aBuffer.size(), pFile) == aBuffer.size())
+    while (read(fd, aBuffer.data(), aBuffer.size()) > 0)
         benchmark::DoNotOptimize(aBuffer.data());
-    std::fclose(pFile);
+    close(fd);
 }
 
 // The floor of reading a stretch of a file: open, seek, read, close.
@@ -130,7 +132,7 @@ void DetectAndScan(benchmark::State& state, const DemoText& text)
     for (auto _ : state) {
         run.host.ResetDayList();
         run.viewer.DetectDateStyle();
-        const DataFilePtr pText = OpenDataFile(kTextFile);
+        const DataFilePtr pText = OpenDataFile(kTextFile, kScanReadSize);
         run.viewer.ScanTextFile(pText.get());
         nFound = run.viewer.m_nEntryCount;
     }
@@ -169,8 +171,9 @@ void ListYearLabels(benchmark::State& state)
     StoringHost host;
     for (auto _ : state) {
         host.ResetDayList();
+        const PaddedDateLabelTable& aLabels = PaddedDateLabels();
         for (const YearDay day : DaysOfYear(kYear))
-            host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
+            host.InsertDayLabel(day.nDayIndex - 1, PaddedDateLabel(aLabels, day.nMonth, day.nDay));
     }
 }
 
@@ -287,17 +290,17 @@ int main(int argc, char** argv)
         table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize, "floor: read " + strSize, 2.0);
         Register("scan alone: " + strSize, DetectAndScan, aSized[nText]);
     }
-    // The growth of the scan itself: the index write costs the same at
-    // every size.
-    const DemoText& small = aSized.front();
+    // The growth of the scan itself, against that of reading the same
+    // texts: the index write costs the same at every size.
+    const std::string strSmall = SizeName(aTargets.front());
     for (std::size_t nText = 1; nText < aSized.size(); ++nText) {
         const std::string strSize = SizeName(aTargets[nText]);
-        table.AddGrowth("scan time, 0.5 MB to " + strSize, "scan alone: " + strSize, aSized[nText].nSize,
-            "scan alone: " + SizeName(aTargets.front()), small.nSize, 1.1);
+        table.AddGrowth("scan time, " + strSmall + " to " + strSize, "scan alone: " + strSize,
+            "scan alone: " + strSmall, "floor: read " + strSize, "floor: read " + strSmall, 1.1);
     }
 
     table.AddBytesDifference("scan heap peak, 50 MB vs 0.5 MB", static_cast<double>(ScanPeakHeap(aSized.back())),
-        static_cast<double>(ScanPeakHeap(small)), kScanMemoryAllowance);
+        static_cast<double>(ScanPeakHeap(aSized.front())), kScanMemoryAllowance);
 
     std::string strSizes = "Texts: year " + std::to_string(year.nSize);
     for (const DemoText& text : aSized)

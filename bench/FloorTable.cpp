@@ -65,24 +65,25 @@ void FloorTable::Collector::ReportRuns(const std::vector<Run>& aRuns)
 
 void FloorTable::AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, double nGoal)
 {
-    m_aRows.push_back({ Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), 0, 0, nGoal });
+    m_aRows.push_back(
+        { Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), {}, {}, 0, 0, nGoal });
 }
 
-void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::int64_t nMeasuredSize,
-    std::string strBase, std::int64_t nBaseSize, double nGoal)
+void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::string strBase,
+    std::string strFloorMeasured, std::string strFloorBase, double nGoal)
 {
     m_aRows.push_back({ Kind::Growth, std::move(strFigure), std::move(strMeasured), std::move(strBase),
-        static_cast<double>(nMeasuredSize), static_cast<double>(nBaseSize), nGoal });
+        std::move(strFloorMeasured), std::move(strFloorBase), 0, 0, nGoal });
 }
 
 void FloorTable::AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal)
 {
-    m_aRows.push_back({ Kind::BytesRatio, std::move(strFigure), {}, {}, nMeasured, nFloor, nGoal });
+    m_aRows.push_back({ Kind::BytesRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nGoal });
 }
 
 void FloorTable::AddBytesDifference(std::string strFigure, double nMeasured, double nFloor, double nAllowed)
 {
-    m_aRows.push_back({ Kind::BytesDifference, std::move(strFigure), {}, {}, nMeasured, nFloor, nAllowed });
+    m_aRows.push_back({ Kind::BytesDifference, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nAllowed });
 }
 
 double FloorTable::BestSeconds(const std::string& strBenchmark) const
@@ -147,16 +148,16 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
             break;
         }
         case Kind::Growth: {
-            const double nMeasured = BestSeconds(row.strMeasured);
-            const double nBase = BestSeconds(row.strFloor);
-            const bool bKnown = nMeasured > 0 && nBase > 0;
-            // The time's growth against the size's growth.
-            strMeasured = bKnown ? Format("x %.1f time", nMeasured / nBase) : "missing";
-            strFloor = Format("x %.1f size", row.nMeasured / row.nFloor);
-            const double nRatio = bKnown ? (nMeasured / nBase) / (row.nMeasured / row.nFloor) : 0;
-            strRatio = bKnown ? Format("%.2f", nRatio) : "-";
-            strGoal = Format("<= %.1f linear", row.nGoal);
-            bMet = bKnown && nRatio <= row.nGoal;
+            const double nGrowth = BestSeconds(row.strMeasured) / BestSeconds(row.strFloor);
+            const double nFloorGrowth = BestSeconds(row.strFloorMeasured) / BestSeconds(row.strFloorBase);
+            const bool bKnown = BestSeconds(row.strMeasured) > 0 && BestSeconds(row.strFloor) > 0
+                && BestSeconds(row.strFloorMeasured) > 0 && BestSeconds(row.strFloorBase) > 0;
+            // The time's growth against the floor's growth between the same sizes.
+            strMeasured = bKnown ? Format("x %.1f time", nGrowth) : "missing";
+            strFloor = bKnown ? Format("x %.1f floor", nFloorGrowth) : "missing";
+            strRatio = bKnown ? Format("%.2f", nGrowth / nFloorGrowth) : "-";
+            strGoal = Format("<= %.1f", row.nGoal);
+            bMet = bKnown && nGrowth / nFloorGrowth <= row.nGoal;
             break;
         }
         case Kind::BytesRatio:
