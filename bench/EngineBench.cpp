@@ -15,7 +15,6 @@
 #include "textfile/DataFile.h"
 #include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
-#include "textfile/TextWindow.h"
 #include "viewer/CDayViewer.h"
 #include "viewer/CViewerHost.h"
 
@@ -132,7 +131,7 @@ void DetectAndScan(benchmark::State& state, const DemoText& text)
     for (auto _ : state) {
         run.host.ResetDayList();
         run.viewer.DetectDateStyle();
-        const DataFilePtr pText = OpenDataFile(kTextFile, kScanReadSize);
+        const DataFilePtr pText = OpenDataFile(kTextFile);
         run.viewer.ScanTextFile(pText.get());
         nFound = run.viewer.m_nEntryCount;
     }

@@ -51,7 +51,7 @@ DataDescriptor OpenDataDescriptor(const std::string& strPath, FileStatus* pStatu
     return file;
 }
 
-DataFilePtr OpenDataFile(const std::string& strPath, std::size_t nBufferSize)
+DataFilePtr OpenDataFile(const std::string& strPath)
 {
     DataDescriptor file = OpenDataDescriptor(strPath);
     if (!file)
@@ -60,14 +60,7 @@ DataFilePtr OpenDataFile(const std::string& strPath, std::size_t nBufferSize)
     if (!pFile)
         return nullptr;
     file.Release();
-    DataFilePtr pStream(pFile);
-    // The C library takes the size only with a buffer: given none, it keeps
-    // its own of a few kilobytes.
-    if (nBufferSize > 0) {
-        pStream.get_deleter().pBuffer.reset(new char[nBufferSize]);
-        setvbuf(pFile, pStream.get_deleter().pBuffer.get(), _IOFBF, nBufferSize);
-    }
-    return pStream;
+    return DataFilePtr(pFile);
 }
 
 std::size_t ReadDataAt(const DataDescriptor& file, char* pBuffer, std::size_t nLength, std::int64_t nOffset)

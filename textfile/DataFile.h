@@ -8,10 +8,7 @@
 
 struct FileStatus;
 
-// Closes the stream, and only then frees the buffer it read through, when
-// it was given one of its own.
 struct DataFileCloser {
-    std::unique_ptr<char[]> pBuffer;
     void operator()(std::FILE* pFile) const { std::fclose(pFile); }
 };
 
@@ -47,11 +44,8 @@ private:
 // given, receives the status of the file opened.
 DataDescriptor OpenDataDescriptor(const std::string& strPath, FileStatus* pStatus = nullptr);
 
-// The same, as a binary stream for the readers that read it in pieces. With
-// nBufferSize, the stream reads the file through a buffer of its own of that
-// many bytes, for a reader that goes through the whole file; else through
-// the C library's default one.
-DataFilePtr OpenDataFile(const std::string& strPath, std::size_t nBufferSize = 0);
+// The same, as a binary stream for the readers that read it in pieces.
+DataFilePtr OpenDataFile(const std::string& strPath);
 
 // Reads up to nLength bytes at nOffset, as many as the file holds there, and
 // gives the count read: fewer at the end of the file, and only those read

@@ -78,7 +78,7 @@ bool CDayViewer::LoadDays()
     }
 
     DetectDateStyle();
-    const DataFilePtr pText = OpenDataFile(m_strTextFile, kScanReadSize);
+    const DataFilePtr pText = OpenDataFile(m_strTextFile);
     if (!pText)
         return false;
     m_aDayOffsets.fill(0);
