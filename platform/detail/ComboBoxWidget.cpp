@@ -1,5 +1,6 @@
 #include "platform/detail/ComboBoxWidget.h"
 
+#include <QAbstractItemView>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,12 @@ ComboBoxWidget::ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget*
     setFocusPolicy(TabFocusPolicy(dwStyle));
     // activated is the user's change; setCurrentIndex never emits it.
     QObject::connect(this, &QComboBox::activated, this, [this] { NotifyParent(CBN_SELCHANGE); });
+}
+
+void ComboBoxWidget::showPopup()
+{
+    view()->setVerticalScrollBarPolicy(m_listScrollBar);
+    HostedWidget<QComboBox>::showPopup();
 }
 
 LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)

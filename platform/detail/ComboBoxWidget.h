@@ -13,6 +13,14 @@ class ComboBoxWidget : public HostedWidget<QComboBox> {
 public:
     ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+
+    // The dropped-down list's vertical scroll bar. The list itself is made
+    // only when it is first dropped down, and takes the policy then.
+    void SetListScrollBarPolicy(Qt::ScrollBarPolicy policy) { m_listScrollBar = policy; }
+    void showPopup() override;
+
+private:
+    Qt::ScrollBarPolicy m_listScrollBar = Qt::ScrollBarAsNeeded;
 };
 
 } // namespace platform::detail

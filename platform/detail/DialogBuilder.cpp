@@ -1,7 +1,6 @@
 #include "platform/detail/DialogBuilder.h"
 
 #include <QFontMetrics>
-#include <QListView>
 
 #include "platform/Constants.h"
 #include "platform/SystemMetrics.h"
@@ -118,7 +117,7 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
         const int closedHeight = combo->sizeHint().height();
         const int itemHeight = QFontMetrics(combo->font()).height() + kListItemPadding;
         combo->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / itemHeight));
-        combo->view()->setVerticalScrollBarPolicy(
+        combo->SetListScrollBarPolicy(
             (item.dwStyle & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), closedHeight)));
         break;
