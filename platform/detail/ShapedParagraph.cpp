@@ -111,7 +111,9 @@ ShapedParagraph::ShapedParagraph(const QString& text, const QFont& font)
     // the blanks that open the paragraph: each line's width gives where the
     // next word starts, at a cost linear in the paragraph.
     m_aWordStarts.push_back(0);
-    for (qsizetype i = 1; i < text.size(); ++i) {
+    const qsizetype firstWord
+        = std::find_if(text.begin(), text.end(), [](QChar ch) { return ch != u' '; }) - text.begin();
+    for (qsizetype i = firstWord + 1; i < text.size(); ++i) {
         if (text[i] != u' ' && text[i - 1] == u' ')
             m_aWordStarts.push_back(i);
     }
@@ -140,7 +142,9 @@ ShapedParagraph::ShapedParagraph(const QString& text, const QFont& font)
 
 bool ShapedParagraph::CanShape(const QString& text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), StandsForItself);
+    // A paragraph of blanks alone has no word to measure from.
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch != u' '; })
+        && std::all_of(text.begin(), text.end(), StandsForItself);
 }
 
 std::optional<qreal> ShapedParagraph::XOfStart(qsizetype nPos) const

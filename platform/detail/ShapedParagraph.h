@@ -24,9 +24,10 @@ public:
     ShapedParagraph(const ShapedParagraph&) = delete;
     ShapedParagraph& operator=(const ShapedParagraph&) = delete;
 
-    // Whether every character of the text stands for itself, in left-to-right
-    // text: no tab, control character, soft hyphen or right-to-left script,
-    // whose shaping depends on where the line starts or ends.
+    // Whether the text holds a word and every character of it stands for
+    // itself, in left-to-right text: no tab, control character, soft hyphen
+    // or right-to-left script, whose shaping depends on where the line
+    // starts or ends.
     static bool CanShape(const QString& text);
 
     // The width of the characters nFrom..nTo drawn on their own.
