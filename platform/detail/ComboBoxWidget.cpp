@@ -1,8 +1,10 @@
 #include "platform/detail/ComboBoxWidget.h"
 
 #include <QAbstractItemView>
+#include <QTimer>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/Constants.h"
 #include "platform/detail/TextCodec.h"
@@ -20,14 +22,56 @@ ComboBoxWidget::ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget*
 
 void ComboBoxWidget::showPopup()
 {
+    InsertWaitingItems();
     view()->setVerticalScrollBarPolicy(m_listScrollBar);
     HostedWidget<QComboBox>::showPopup();
 }
 
+bool ComboBoxWidget::event(QEvent* event)
+{
+    InsertWaitingItems();
+    return HostedWidget<QComboBox>::event(event);
+}
+
+QSize ComboBoxWidget::sizeHint() const
+{
+    InsertWaitingItems();
+    return HostedWidget<QComboBox>::sizeHint();
+}
+
+QSize ComboBoxWidget::minimumSizeHint() const
+{
+    InsertWaitingItems();
+    return HostedWidget<QComboBox>::minimumSizeHint();
+}
+
+void ComboBoxWidget::InsertWaitingItems() const
+{
+    if (m_aWaiting.isEmpty())
+        return;
+    auto* self = const_cast<ComboBoxWidget*>(this);
+    const QStringList aItems = std::exchange(m_aWaiting, {});
+    const int selected = currentIndex();
+    self->insertItems(count(), aItems);
+    // Qt selects the first item put into an empty list; a list keeps no
+    // selection until one is set.
+    if (selected < 0 && currentIndex() >= 0)
+        self->setCurrentIndex(-1);
+}
+
 LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    const int count = this->count();
     const int pos = static_cast<int>(static_cast<INT_PTR>(wParam));
+    if (nMsg == CB_INSERTSTRING && lParam != 0 && pos == count() + m_aWaiting.size()) {
+        // The first item to wait makes sure that none waits beyond this turn
+        // of the event loop.
+        if (m_aWaiting.isEmpty())
+            QTimer::singleShot(0, this, [this] { InsertWaitingItems(); });
+        m_aWaiting.append(ToQString(reinterpret_cast<const char*>(lParam)));
+        return pos;
+    }
+    InsertWaitingItems();
+    const int count = this->count();
     switch (nMsg) {
     case CB_RESETCONTENT:
         clear();
@@ -38,9 +82,7 @@ LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
             return CB_ERR;
         const int selected = currentIndex();
         insertItem(pos, ToQString(text));
-        // Qt selects the first item put into an empty list; a list keeps no
-        // selection until one is set.
-        if (selected < 0)
+        if (selected < 0 && currentIndex() >= 0)
             setCurrentIndex(-1);
         return pos;
     }

@@ -1,5 +1,6 @@
 #include "platform/detail/ShapedParagraph.h"
 
+#include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
@@ -24,29 +25,55 @@ bool StandsForItself(QChar ch)
         || (code >= 0x20A0 && code <= 0x20CF) || (code >= 0x2100 && code <= 0x214F);
 }
 
+} // namespace
+
 // What kerning with blanks changes, in one font: shaped once a process for
 // each case and font, since every paragraph of a font asks for the same few.
 class BlankKerning {
 public:
-    // What a letter's kerning with the blank after it takes off its advance.
-    static qreal LetterLoss(const QFont& font, const QFontMetricsF& metrics, QChar ch)
+    // The table of the font, made when first asked for.
+    static std::shared_ptr<BlankKerning> Of(const QFont& font)
     {
-        return Lookup(font, Case { ch, 0 }, [&metrics, ch] {
+        // A dialog's panels use two faces at one size at a time, the credit
+        // strip two more; room for a few sizes on top.
+        constexpr size_t kFonts = 8;
+        static std::array<std::shared_ptr<BlankKerning>, kFonts> aTables;
+        static size_t nNext = 0;
+        for (const auto& pTable : aTables) {
+            if (pTable && pTable->m_font == font)
+                return pTable;
+        }
+        auto& pTable = aTables[nNext];
+        nNext = (nNext + 1) % kFonts;
+        pTable = std::make_shared<BlankKerning>(font);
+        return pTable;
+    }
+
+    explicit BlankKerning(const QFont& font)
+        : m_font(font)
+        , m_metrics(font)
+    {
+    }
+
+    // What a letter's kerning with the blank after it takes off its advance.
+    qreal LetterLoss(QChar ch)
+    {
+        return Lookup(Case { ch, 0 }, [this, ch] {
             const QString letter(ch);
-            return metrics.horizontalAdvance(letter) + metrics.horizontalAdvance(QStringLiteral(" "))
-                - metrics.horizontalAdvance(letter + u' ');
+            return m_metrics.horizontalAdvance(letter) + m_metrics.horizontalAdvance(QStringLiteral(" "))
+                - m_metrics.horizontalAdvance(letter + u' ');
         });
     }
 
     // The advance of nBlanks blanks before the letter next, or at the end of
     // the paragraph for a null next.
-    static qreal BlankRun(const QFont& font, const QFontMetricsF& metrics, int nBlanks, QChar next)
+    qreal BlankRun(int nBlanks, QChar next)
     {
-        return Lookup(font, Case { next, nBlanks }, [&metrics, nBlanks, next] {
+        return Lookup(Case { next, nBlanks }, [this, nBlanks, next] {
             const QString blanks(nBlanks, u' ');
             if (next.isNull())
-                return metrics.horizontalAdvance(blanks);
-            return metrics.horizontalAdvance(blanks + next) - metrics.horizontalAdvance(QString(next));
+                return m_metrics.horizontalAdvance(blanks);
+            return m_metrics.horizontalAdvance(blanks + next) - m_metrics.horizontalAdvance(QString(next));
         });
     }
 
@@ -57,47 +84,39 @@ private:
         int nBlanks;
         bool operator==(const Case&) const = default;
     };
-    struct Table {
-        QFont font;
-        std::vector<std::pair<Case, qreal>> aCases;
-    };
-    // A dialog's panels use two faces at one size at a time, the credit
-    // strip two more; room for a few sizes on top.
-    static constexpr size_t kFonts = 8;
 
-    template<class Shape> static qreal Lookup(const QFont& font, const Case& key, const Shape& shape)
+    // The common cases, a letter of the first 256 and no blank or one, are
+    // looked up at once; the others are searched.
+    static constexpr size_t kDirect = 256;
+    static constexpr int kDirectBlanks = 2;
+
+    template<class Shape> qreal Lookup(const Case& key, const Shape& shape)
     {
-        Table& table = TableOf(font);
-        for (const auto& [known, nAdvance] : table.aCases) {
+        const bool bDirect = key.ch.unicode() < kDirect && key.nBlanks < kDirectBlanks;
+        if (bDirect) {
+            std::optional<qreal>& known = m_aDirect[static_cast<size_t>(key.nBlanks)][key.ch.unicode()];
+            if (!known)
+                known = shape();
+            return *known;
+        }
+        for (const auto& [known, nAdvance] : m_aOthers) {
             if (known == key)
                 return nAdvance;
         }
         const qreal nAdvance = shape();
-        table.aCases.emplace_back(key, nAdvance);
+        m_aOthers.emplace_back(key, nAdvance);
         return nAdvance;
     }
 
-    static Table& TableOf(const QFont& font)
-    {
-        static std::array<std::unique_ptr<Table>, kFonts> aTables;
-        static size_t nNext = 0;
-        for (const auto& pTable : aTables) {
-            if (pTable && pTable->font == font)
-                return *pTable;
-        }
-        auto& pTable = aTables[nNext];
-        nNext = (nNext + 1) % kFonts;
-        pTable = std::make_unique<Table>(Table { font, {} });
-        return *pTable;
-    }
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    std::array<std::array<std::optional<qreal>, kDirect>, kDirectBlanks> m_aDirect {};
+    std::vector<std::pair<Case, qreal>> m_aOthers;
 };
-
-} // namespace
 
 ShapedParagraph::ShapedParagraph(const QString& text, const QFont& font)
     : m_text(text)
-    , m_font(font)
-    , m_metrics(font)
+    , m_pKerning(BlankKerning::Of(font))
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -131,9 +150,8 @@ ShapedParagraph::ShapedParagraph(const QString& text, const QFont& font)
         m_aWordEnds.push_back(wordEnd);
         m_aStartX.push_back(x);
         x += line.naturalTextWidth();
-        const qreal nBlanks = end > wordEnd
-            ? BlankKerning::BlankRun(font, m_metrics, static_cast<int>(end - wordEnd), bLast ? QChar() : text[end])
-            : 0;
+        const qreal nBlanks
+            = end > wordEnd ? m_pKerning->BlankRun(static_cast<int>(end - wordEnd), bLast ? QChar() : text[end]) : 0;
         m_aEndX.push_back(x - nBlanks);
     }
     layout.endLayout();
@@ -164,8 +182,7 @@ std::optional<qreal> ShapedParagraph::XOfEnd(qsizetype nPos) const
     const auto it = std::lower_bound(m_aWordEnds.begin(), m_aWordEnds.end(), nPos);
     if (it == m_aWordEnds.end() || *it != nPos || nPos == 0 || m_text[nPos - 1] == u' ')
         return std::nullopt;
-    return m_aEndX[static_cast<size_t>(it - m_aWordEnds.begin())]
-        + BlankKerning::LetterLoss(m_font, m_metrics, m_text[nPos - 1]);
+    return m_aEndX[static_cast<size_t>(it - m_aWordEnds.begin())] + m_pKerning->LetterLoss(m_text[nPos - 1]);
 }
 
 std::optional<qreal> ShapedParagraph::StretchWidth(qsizetype nFrom, qsizetype nTo) const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace platform::detail {
+
+class BlankKerning;
 
 // One paragraph shaped once, in one font, for the widths of its stretches:
 // shaping each candidate line on its own costs several times more.
@@ -38,8 +40,7 @@ private:
     std::optional<qreal> XOfEnd(qsizetype nPos) const;
 
     QString m_text;
-    QFont m_font;
-    QFontMetricsF m_metrics;
+    std::shared_ptr<BlankKerning> m_pKerning;
     // Each word with the blanks after it (the first with the blanks before it
     // too): where it starts, where it starts on the paragraph's one line and
     // where its word ends there.
