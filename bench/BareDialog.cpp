@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLocale>
 #include <QPaintEvent>
@@ -12,18 +13,55 @@
 
 namespace {
 
-// Dialog units to pixels in the dialog font of these machines (7 by 13
-// pixels a character): a quarter and an eighth of a character.
-constexpr int kCharWidth = 7;
-constexpr int kCharHeight = 13;
+// The dialog's font as the window layer makes it for the template: 8 points
+// of the sans face that stands in for MS Sans Serif, at 96 dots per inch.
+constexpr int kDialogPoints = 8;
+constexpr int kDotsPerInch = 96;
+constexpr int kPointsPerInch = 72;
+constexpr int kLettersInAverage = 52;
 constexpr int kPanelPoints = 10;
 constexpr int kTextMargin = 4;
 // A year of 365 labels, in the viewer's form: January 01.
 constexpr int kYear = 2026;
 
-QRect FromDialogUnits(int nX, int nY, int nWidth, int nHeight)
+// a * b / c, rounded half away from zero, as the layer rounds.
+int MulDiv(int a, int b, int c)
 {
-    return QRect(nX * kCharWidth / 4, nY * kCharHeight / 8, nWidth * kCharWidth / 4, nHeight * kCharHeight / 8);
+    const long long product = static_cast<long long>(a) * b;
+    return static_cast<int>(product >= 0 ? (product + c / 2) / c : (product - c / 2) / c);
+}
+
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(MulDiv(kDialogPoints, kDotsPerInch, kPointsPerInch));
+    return font;
+}
+
+// The size of a dialog unit's base in the font: the average width of the
+// letters A to Z and a to z, and the font's height. A dialog unit is a
+// quarter of the one and an eighth of the other.
+struct BaseUnits {
+    int nCharWidth = 0;
+    int nCharHeight = 0;
+};
+
+BaseUnits BaseUnitsOf(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int nTotal = 0;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        nTotal += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
+    return BaseUnits { (nTotal + kLettersInAverage / 2) / kLettersInAverage, metrics.height() };
+}
+
+// Edges rather than sizes are mapped, as the layer maps them.
+QRect FromDialogUnits(const BaseUnits& units, int nX, int nY, int nWidth, int nHeight)
+{
+    const int nLeft = MulDiv(nX, units.nCharWidth, 4);
+    const int nTop = MulDiv(nY, units.nCharHeight, 8);
+    return QRect(nLeft, nTop, MulDiv(nX + nWidth, units.nCharWidth, 4) - nLeft,
+        MulDiv(nY + nHeight, units.nCharHeight, 8) - nTop);
 }
 
 QPushButton* AddButton(QDialog* pDialog, const char* pszCaption, const QRect& rc)
@@ -73,25 +111,31 @@ private:
 
 BareDialog::BareDialog()
 {
+    const QFont font = DialogFont();
+    setFont(font);
+    const BaseUnits units = BaseUnitsOf(font);
+    const auto at = [&units](int nX, int nY, int nWidth, int nHeight) {
+        return FromDialogUnits(units, nX, nY, nWidth, nHeight);
+    };
     setWindowTitle(QStringLiteral("Quorvel"));
-    setFixedSize(FromDialogUnits(0, 0, 377, 250).size());
+    setFixedSize(at(0, 0, 377, 250).size());
 
-    AddButton(this, "Exit", FromDialogUnits(319, 214, 50, 14))->setDefault(true);
-    AddButton(this, "Next Day", FromDialogUnits(319, 164, 50, 14));
-    AddButton(this, "Previous Day", FromDialogUnits(319, 133, 50, 14));
-    (new QGroupBox(this))->setGeometry(FromDialogUnits(7, 6, 303, 232));
+    AddButton(this, "Exit", at(319, 214, 50, 14))->setDefault(true);
+    AddButton(this, "Next Day", at(319, 164, 50, 14));
+    AddButton(this, "Previous Day", at(319, 133, 50, 14));
+    (new QGroupBox(this))->setGeometry(at(7, 6, 303, 232));
 
     auto* pDays = new QComboBox(this);
-    pDays->setGeometry(FromDialogUnits(314, 11, 59, 14));
+    pDays->setGeometry(at(314, 11, 59, 14));
     const QLocale locale = QLocale::c();
     for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1))
         pDays->addItem(
             QStringLiteral("%1 %2").arg(locale.monthName(day.month())).arg(day.day(), 2, 10, QLatin1Char('0')));
 
-    m_pComment = new Panel(this, FromDialogUnits(14, 76, 289, 156));
-    AddButton(this, "Today", FromDialogUnits(319, 100, 50, 14));
-    m_pScripture = new Panel(this, FromDialogUnits(12, 14, 291, 54));
-    new Panel(this, FromDialogUnits(23, 240, 302, 6));
+    m_pComment = new Panel(this, at(14, 76, 289, 156));
+    AddButton(this, "Today", at(319, 100, 50, 14));
+    m_pScripture = new Panel(this, at(12, 14, 291, 54));
+    new Panel(this, at(23, 240, 302, 6));
 }
 
 QWidget* BareDialog::ScripturePanel() const
