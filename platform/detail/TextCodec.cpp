@@ -18,15 +18,16 @@ namespace platform::detail {
 
 QString ToQString(std::string_view text)
 {
-    QString result;
-    result.reserve(static_cast<qsizetype>(text.size()));
+    // Written in place: every label and text of a window passes through here.
+    QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    char16_t* pOut = reinterpret_cast<char16_t*>(result.data());
     for (const char c : text) {
         const int byte = static_cast<unsigned char>(c);
         char16_t unit = static_cast<char16_t>(byte);
         if (byte >= kFirstHigh && byte <= kLastHigh && kHighControls[byte - kFirstHigh] != 0) {
             unit = kHighControls[byte - kFirstHigh];
         }
-        result.append(QChar(unit));
+        *pOut++ = unit;
     }
     return result;
 }
