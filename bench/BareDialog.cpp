@@ -1,5 +1,7 @@
 #include "bench/BareDialog.h"
 
+#include "ui/CCreditStrip.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QFont>
@@ -11,6 +13,9 @@
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The dialog's font as the window layer makes it for the template: 8 points
@@ -20,6 +25,7 @@ constexpr int kDotsPerInch = 96;
 constexpr int kPointsPerInch = 72;
 constexpr int kLettersInAverage = 52;
 constexpr int kPanelPoints = 10;
+constexpr int kCreditPoints = 8;
 constexpr int kTextMargin = 4;
 // A year of 365 labels, in the viewer's form: January 01.
 constexpr int kYear = 2026;
@@ -109,14 +115,62 @@ private:
     int m_nFlags = 0;
 };
 
+// The credit line in its three runs, the title in italics, drawn with Qt
+// once the dialog draws its texts.
+class BareDialog::CreditLine final : public QWidget {
+public:
+    CreditLine(QWidget* pParent, const QRect& rc)
+        : QWidget(pParent)
+    {
+        setGeometry(rc);
+        setEnabled(false);
+    }
+
+    void Show()
+    {
+        m_bShown = true;
+        // Grown to the line's height, as the viewer's strip is.
+        resize(width(), std::max(height(), QFontMetrics(CreditFont(false)).height()));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_bShown)
+            return;
+        QPainter painter(this);
+        int nX = 0;
+        for (const auto& [pszRun, bItalic] : { std::pair { CCreditStrip::kFrom, false },
+                 std::pair { CCreditStrip::kTitle, true }, std::pair { CCreditStrip::kPublisher, false } }) {
+            const QFont font = CreditFont(bItalic);
+            const QFontMetrics metrics(font);
+            const QString strRun = QString::fromLatin1(pszRun);
+            painter.setFont(font);
+            painter.drawText(QPoint(nX, metrics.ascent()), strRun);
+            nX += metrics.horizontalAdvance(strRun);
+        }
+    }
+
+private:
+    static QFont CreditFont(bool bItalic)
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(MulDiv(kCreditPoints, kDotsPerInch, kPointsPerInch));
+        font.setItalic(bItalic);
+        return font;
+    }
+
+    bool m_bShown = false;
+};
+
 BareDialog::BareDialog()
 {
     const QFont font = DialogFont();
     setFont(font);
     const BaseUnits units = BaseUnitsOf(font);
-    const auto at = [&units](int nX, int nY, int nWidth, int nHeight) {
-        return FromDialogUnits(units, nX, nY, nWidth, nHeight);
-    };
+    const auto at
+        = [&units](int nX, int nY, int nWidth, int nHeight) { return FromDialogUnits(units, nX, nY, nWidth, nHeight); };
     setWindowTitle(QStringLiteral("Quorvel"));
     setFixedSize(at(0, 0, 377, 250).size());
 
@@ -135,7 +189,7 @@ BareDialog::BareDialog()
     m_pComment = new Panel(this, at(14, 76, 289, 156));
     AddButton(this, "Today", at(319, 100, 50, 14));
     m_pScripture = new Panel(this, at(12, 14, 291, 54));
-    new Panel(this, at(23, 240, 302, 6));
+    m_pCredit = new CreditLine(this, at(23, 240, 302, 6));
 }
 
 QWidget* BareDialog::ScripturePanel() const
@@ -154,4 +208,5 @@ void BareDialog::SetPanelTexts(const QString& strScripture, const QString& strCo
     m_pComment->SetText(strComment, font, Qt::TextWordWrap);
     font.setBold(true);
     m_pScripture->SetText(strScripture, font, Qt::TextWordWrap | Qt::AlignHCenter);
+    m_pCredit->Show();
 }

@@ -76,6 +76,11 @@ void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::
         std::move(strFloorMeasured), std::move(strFloorBase), 0, 0, nGoal });
 }
 
+void FloorTable::AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal)
+{
+    m_aRows.push_back({ Kind::SecondsRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nGoal });
+}
+
 void FloorTable::AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal)
 {
     m_aRows.push_back({ Kind::BytesRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nGoal });
@@ -158,6 +163,15 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
             strRatio = bKnown ? Format("%.2f", nGrowth / nFloorGrowth) : "-";
             strGoal = Format("<= %.1f", row.nGoal);
             bMet = bKnown && nGrowth / nFloorGrowth <= row.nGoal;
+            break;
+        }
+        case Kind::SecondsRatio: {
+            strMeasured = FormatSeconds(row.nMeasured);
+            strFloor = FormatSeconds(row.nFloor);
+            const bool bKnown = row.nMeasured > 0 && row.nFloor > 0;
+            strRatio = bKnown ? Format("%.2f", row.nMeasured / row.nFloor) : "-";
+            strGoal = Format("<= %.2f", row.nGoal);
+            bMet = bKnown && row.nMeasured / row.nFloor <= row.nGoal;
             break;
         }
         case Kind::BytesRatio:

@@ -32,6 +32,9 @@ public:
     // (floorMeasured against floorBase); 1 grows as the floor does.
     void AddGrowth(std::string strFigure, std::string strMeasured, std::string strBase, std::string strFloorMeasured,
         std::string strFloorBase, double nGoal);
+    // figure: a time measured outside Google Benchmark (whole processes)
+    // against its floor's; the goal is a ratio.
+    void AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal);
     // figure: a byte count against a floor byte count; the goal is a ratio.
     void AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal);
     // figure: a byte count against a floor byte count; the goal is at most
@@ -61,7 +64,7 @@ public:
     int RunAndPrint(const std::string& strLogPath, bool bHeader, std::ostream& out);
 
 private:
-    enum class Kind { Timed, Growth, BytesRatio, BytesDifference };
+    enum class Kind { Timed, Growth, SecondsRatio, BytesRatio, BytesDifference };
     struct Row {
         Kind kind;
         std::string strFigure;
