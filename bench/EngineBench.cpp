@@ -15,6 +15,7 @@
 #include "textfile/DataFile.h"
 #include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
+#include "textfile/TextWindow.h"
 #include "viewer/CDayViewer.h"
 #include "viewer/CViewerHost.h"
 
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
@@ -139,13 +141,43 @@ void DetectAndScan(benchmark::State& state, const DemoText& text)
         state.SkipWithError("the scan did not record the whole year");
 }
 
-// Every floor names its file as the viewer does, relative to the working
-// folder, so that both walk the same path.
+// The least file work of a scan: the date style's sample read from the
+// text's start (the detection opens the text on its own), then the whole
+// text once. Every floor names its file as the viewer does, relative to the
+// working folder, so that both walk the same path.
+void ReadSampleAndText()
+{
+    ReadStretch(kTextFile, 0, kTextWindowSize + 1);
+    ReadSequentially(kTextFile);
+}
+
 void ReadWholeText(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
     for (auto _ : state)
-        ReadSequentially(kTextFile);
+        ReadSampleAndText();
+}
+
+// ... and of a scan from a cold folder: the index written too, as it must
+// be, to a new file renamed over the index.
+void ReadTextAndWriteIndex(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    const std::array<char, kIndexFileSize> aIndex {};
+    const char* const pszNew = ".quorvel-bench-index";
+    for (auto _ : state) {
+        // As before a scan from a cold folder: no index yet.
+        state.PauseTiming();
+        unlink(kIndexFile);
+        state.ResumeTiming();
+        ReadSampleAndText();
+        const int fd = open(pszNew, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            continue;
+        benchmark::DoNotOptimize(write(fd, aIndex.data(), aIndex.size()));
+        close(fd);
+        rename(pszNew, kIndexFile);
+    }
 }
 
 void StartOnIndex(benchmark::State& state, const DemoText& text)
@@ -264,7 +296,9 @@ int main(int argc, char** argv)
     FloorTable table;
     Register("scan: full year, cold folder", ScanColdFolder, year);
     Register("floor: read the year", ReadWholeText, year);
-    table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder", "floor: read the year", 2.0);
+    Register("floor: read the year, write an index", ReadTextAndWriteIndex, year);
+    table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder",
+        "floor: read the year, write an index", 2.0);
     Register("scan: full year, no index write", DetectAndScan, year);
     table.AddTimed(
         "  the same without the index write", "scan: full year, no index write", "floor: read the year", 2.0);
@@ -286,7 +320,10 @@ int main(int argc, char** argv)
         const std::string strSize = SizeName(aTargets[nText]);
         Register("scan: " + strSize, ScanColdFolder, aSized[nText]);
         Register("floor: read " + strSize, ReadWholeText, aSized[nText]);
-        table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize, "floor: read " + strSize, 2.0);
+        Register("floor: read " + strSize + ", write an index", ReadTextAndWriteIndex, aSized[nText]);
+        // The largest text is all reading: there the scan keeps closest.
+        table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize,
+            "floor: read " + strSize + ", write an index", aTargets[nText] == kLargeText ? 1.5 : 2.0);
         Register("scan alone: " + strSize, DetectAndScan, aSized[nText]);
     }
     // The growth of the scan itself, against that of reading the same

@@ -103,8 +103,18 @@ bool FloorTable::ParseArguments(int& argc, char** argv, bool& bHeader)
         argv + 1, argv + argc, [](const char* pszArgument) { return std::string_view(pszArgument) == "--no-header"; });
     bHeader = pEnd == argv + argc;
     argc = static_cast<int>(pEnd - argv);
-    benchmark::Initialize(&argc, argv);
-    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+    // The repetitions of all benchmarks are taken in a shuffled order, so
+    // that a figure and its floor meet the same load on a shared machine;
+    // an argument of the caller's comes later and wins.
+    static char szInterleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> aArguments(argv, argv + argc);
+    aArguments.insert(aArguments.begin() + 1, szInterleave);
+    int nArguments = static_cast<int>(aArguments.size());
+    benchmark::Initialize(&nArguments, aArguments.data());
+    const bool bKnown = !benchmark::ReportUnrecognizedArguments(nArguments, aArguments.data());
+    std::copy(aArguments.begin(), aArguments.begin() + nArguments, argv);
+    argc = nArguments;
+    return bKnown;
 }
 
 void FloorTable::AddLogNote(std::string strNote)
