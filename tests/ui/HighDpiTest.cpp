@@ -3,11 +3,15 @@
 // also lays the dialog out at the logical resolutions 96, 120 and 144. The
 // pictures are kept in artefacts/ of the build folder.
 
+#include <QFontMetrics>
 #include <QGroupBox>
 
+#include "platform/testing/ComboBoxLabels.h"
 #include "platform/testing/ScopedScreenResolution.h"
+#include "core/DateLabel.h"
 #include "tests/platform/HighDpi.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/YearText.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/CAboutDlg.h"
 
@@ -24,11 +28,15 @@ class ViewerHighDpiTest
 protected:
     void OpenAt(int nDotsPerInch)
     {
+        OpenAt(nDotsPerInch, test::YearWithDay60(test::kLongScripture, test::LongComment()));
+    }
+    void OpenAt(int nDotsPerInch, const std::string& strYear, int nMonth = 3, int nDay = 1)
+    {
         m_pDlg.reset();
         m_pResolution.reset();
         m_pResolution = std::make_unique<platform::ScopedScreenResolution>(nDotsPerInch);
-        WriteYear(test::YearWithDay60(test::kLongScripture, test::LongComment()));
-        Open(3, 1);
+        WriteYear(strYear);
+        Open(nMonth, nDay);
     }
     void TearDown() override
     {
@@ -129,6 +137,45 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
     EXPECT_LE(runs.back().rect.right, rcStrip.right);
     for (const auto& run : runs)
         EXPECT_LE(run.rect.bottom, rcStrip.bottom);
+}
+
+// Whether a label drawn in that font stands whole in that rectangle: its
+// advance and its ink both end inside it.
+::testing::AssertionResult StandsWhole(const std::string& strLabel, const platform::LabelArea& area)
+{
+    const QFontMetrics metrics(area.font);
+    const QString label = QString::fromStdString(strLabel);
+    const int nWidth = std::max(metrics.horizontalAdvance(label), metrics.boundingRect(label).right() + 1);
+    if (nWidth <= area.rect.width() && metrics.height() <= area.rect.height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << strLabel << " needs " << nWidth << " x " << metrics.height()
+                                         << " pixels, has " << area.rect.width() << " x " << area.rect.height();
+}
+
+TEST_P(ViewerHighDpiTest, DateSelectorShowsEveryLabelOfEveryStyleWholeClosedAndDropped)
+{
+    for (const DateStyle nStyle : { kStyleFullPadded, kStyleFull, kStyleShortPadded, kStyleShort }) {
+        OpenAt(GetParam().nDotsPerInch, MakeYearText(test::kYear, nStyle), 9, 30);
+        CWnd* pSelector = Item(IDC_DATE_SELECTOR);
+        ASSERT_EQ(SelectorCount(), 365);
+        const platform::LabelArea closed = platform::ClosedLabelArea(pSelector);
+        const std::vector<platform::LabelArea> dropped = platform::DroppedLabelAreas(pSelector);
+        ASSERT_EQ(dropped.size(), 365u);
+        int nCut = 0;
+        for (int i = 0; i < SelectorCount() && nCut < 3; ++i) {
+            for (const platform::LabelArea& area : { closed, dropped[static_cast<std::size_t>(i)] }) {
+                const ::testing::AssertionResult whole = StandsWhole(Label(i), area);
+                EXPECT_TRUE(whole) << (&area == &closed ? "closed" : "dropped") << ", style " << nStyle;
+                nCut += whole ? 0 : 1;
+            }
+        }
+        if (nStyle == kStyleFullPadded) {
+            Render();
+            test::KeepPicture(m_image, std::string("selector-closed-") + GetParam().pszName);
+            test::KeepPicture(
+                platform::RenderDroppedList(pSelector), std::string("selector-dropped-") + GetParam().pszName);
+        }
+    }
 }
 
 TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
