@@ -4,8 +4,10 @@
 // pictures are kept in artefacts/ of the build folder.
 
 #include <QFontMetrics>
+#include <cmath>
 #include <QGroupBox>
 
+#include "platform/SystemMetrics.h"
 #include "platform/testing/ComboBoxLabels.h"
 #include "platform/testing/ScopedScreenResolution.h"
 #include "core/DateLabel.h"
@@ -137,6 +139,53 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
     EXPECT_LE(runs.back().rect.right, rcStrip.right);
     for (const auto& run : runs)
         EXPECT_LE(run.rect.bottom, rcStrip.bottom);
+}
+
+// The contrast ratio of two colours as accessibility guidelines measure it:
+// (lighter + 0.05) / (darker + 0.05) of their relative luminances.
+double ContrastRatio(QRgb first, QRgb second)
+{
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int nChannel) {
+            const double d = nChannel / 255.0;
+            return d <= 0.04045 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+    };
+    const double dFirst = luminance(first);
+    const double dSecond = luminance(second);
+    return (std::max(dFirst, dSecond) + 0.05) / (std::min(dFirst, dSecond) + 0.05);
+}
+
+// The long comment's bar, at its top scrolled to the start: as wide as the
+// system's scroll bar, its thumb clear against the track and the panel, the
+// track visible against the panel.
+TEST_P(ViewerHighDpiTest, ScrollBarIsTheSystemsWidthAndItsThumbStandsOut)
+{
+    constexpr double kThumbContrast = 3.0;
+    constexpr double kTrackContrast = 1.5;
+    OpenAt(GetParam().nDotsPerInch);
+    Render();
+    ASSERT_TRUE(Panel(IDC_COMMENT).IsScrollBarVisible());
+    const double ratio = m_image.devicePixelRatio();
+    const QRect client = ClientInDialog(IDC_COMMENT);
+    const int nBar = GetSystemMetrics(SM_CXVSCROLL);
+    const auto pixel = [&](int x, int y) { return m_image.pixel(QPoint(x, y) * ratio); };
+    const int xBar = client.right() - nBar / 2;
+    const QRgb thumb = pixel(xBar, client.top() + 2);
+    const QRgb track = pixel(xBar, client.bottom() - 2);
+    const QRgb panel = pixel(client.left() + 2, client.center().y());
+    EXPECT_EQ(panel, qRgb(255, 255, 255));
+    EXPECT_GE(ContrastRatio(thumb, track), kThumbContrast);
+    EXPECT_GE(ContrastRatio(thumb, panel), kThumbContrast);
+    EXPECT_GE(ContrastRatio(track, panel), kTrackContrast);
+
+    const int yTrack = static_cast<int>((client.bottom() - 2) * ratio);
+    int nTrackPixels = 0;
+    for (int x = static_cast<int>((client.right() + 1) * ratio) - 1; m_image.pixel(x, yTrack) == track; --x)
+        ++nTrackPixels;
+    EXPECT_NEAR(nTrackPixels / ratio, nBar, 1.0);
+    EXPECT_EQ(nBar, GetParam().nDotsPerInch / 6) << "16 pixels at 96 dots per inch";
 }
 
 // Whether a label drawn in that font stands whole in that rectangle: its
