@@ -343,14 +343,25 @@ TEST_F(DialogTest, DialogWithoutSysMenuStyleHasNoSystemMenu)
     EXPECT_EQ(OpenPopup(), nullptr);
 }
 
-TEST_F(DialogTest, AltSpaceOpensSystemMenuAndChoosingSendsSysCommand)
+struct MenuKeyRow {
+    const char* pszName;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class MenuKeyTest
+    : public DialogTest
+    , public ::testing::WithParamInterface<MenuKeyRow> { };
+
+TEST_P(MenuKeyTest, KeyOpensSystemMenuAtTheTopLeftAndChoosingSendsSysCommand)
 {
     test::CLogDialog dlg;
     Open(dlg);
     dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0010, "&About...");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
     QMenu* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->pos(), dlg.m_hWnd->mapToGlobal(QPoint(0, 0)));
     QAction* about = ActionNamed(popup, QStringLiteral("&About..."));
     ASSERT_NE(about, nullptr);
     about->trigger();
@@ -358,6 +369,21 @@ TEST_F(DialogTest, AltSpaceOpensSystemMenuAndChoosingSendsSysCommand)
     QApplication::processEvents();
     EXPECT_EQ(dlg.m_aSysCommands, std::vector<UINT> { 0x0010 });
     EXPECT_EQ(dlg.GetEndCode(), -1); // an unknown command does nothing by default
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyTest,
+    ::testing::Values(MenuKeyRow { "alt_space", Qt::Key_Space, Qt::AltModifier },
+        MenuKeyRow { "shift_f10", Qt::Key_F10, Qt::ShiftModifier },
+        MenuKeyRow { "menu_key", Qt::Key_Menu, Qt::NoModifier }),
+    CaseName());
+
+TEST_F(DialogTest, F10AloneOrWithControlOpensNoMenu)
+{
+    test::CLogDialog dlg;
+    Open(dlg);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(OpenPopup(), nullptr);
 }
 
 TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels)
@@ -378,15 +404,29 @@ TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels)
     EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
 }
 
-TEST_F(DialogTest, RightClickOnAButtonOpensNoMenu)
+struct NoMenuClickRow {
+    const char* pszName;
+    int nID;
+};
+
+class NoMenuClickTest
+    : public DialogTest
+    , public ::testing::WithParamInterface<NoMenuClickRow> { };
+
+TEST_P(NoMenuClickTest, RightClickOnTheControlOpensNoMenu)
 {
     test::CLogDialog dlg;
     Open(dlg);
-    QWidget* button = Widget(dlg, test::kIdNext);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(button, &event);
+    QWidget* control = Widget(dlg, GetParam().nID);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &event);
     EXPECT_EQ(OpenPopup(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, NoMenuClickTest,
+    ::testing::Values(
+        NoMenuClickRow { "button", test::kIdNext }, NoMenuClickRow { "owner_drawn_panel", test::kIdPanel }),
+    CaseName());
 
 // --- Modal run -----------------------------------------------------------------
 
