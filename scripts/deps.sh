@@ -25,7 +25,7 @@ quorvel_install_missing() {
 QUORVEL_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev
-  qt6-base-dev fonts-liberation
+  qt6-base-dev qt6-svg-dev fonts-liberation
 )
 # What the end-to-end tests in a real X server and under a headless Wayland
 # compositor use.
