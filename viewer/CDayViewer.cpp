@@ -58,6 +58,9 @@ bool CDayViewer::Start()
 bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
+    // What a crash in the middle of an earlier index write left behind goes
+    // first, whichever way the table is then taken.
+    RemoveIndexLeftovers(m_strIndexFile);
 
     const auto text = QueryFileStatus(m_strTextFile);
     if (!text || !IsReadableDataFile(*text))

@@ -532,4 +532,32 @@ const ChangeCase kChanges[] = {
 
 INSTANTIATE_TEST_SUITE_P(Hostile, TextChangedAfterStartup, testing::ValuesIn(kChanges), CaseName());
 
+// Each start removes what index writes cut short by a crash left behind:
+// regular files named like the writer's temporary files, of any content.
+// Everything else stays, however close its name.
+TEST_F(HostileFixture, StartRemovesOnlyTheLeftoversOfInterruptedIndexWrites)
+{
+    PutText(WellFormedText());
+    // In the order the snapshot lists them.
+    const std::string aLeftovers[] = { ".quorvel-index-000000", ".quorvel-index-Ab3dE9", ".quorvel-index-zzzzzz" };
+    WriteFile(aLeftovers[0], EncodeIndexBytes(TrueTable()).substr(0, 700));
+    WriteFile(aLeftovers[1], "");
+    WriteFile(aLeftovers[2], EncodeIndexBytes(TrueTable()));
+    WriteFile("../other/precious.bin", RandomBytes(64));
+    for (const char* pszKept : { ".quorvel-index-Ab3dE", ".quorvel-index-Ab3dE9x", ".quorvel-index-Ab-dE9",
+             ".quorvel-index-Ab3d\xe9", "quorvel-index-Ab3dE9", ".quorvel-index-", ".Quorvel-index-Ab3dE9" })
+        WriteFile(pszKept, "a user's own file");
+    fs::create_directory(".quorvel-index-Folder");
+    fs::create_symlink("../other/precious.bin", ".quorvel-index-Linked");
+    MakeFifo(".quorvel-index-Fifo00");
+    const TreeSnapshot before = m_folder.Snapshot();
+
+    ASSERT_TRUE(m_viewer.Start());
+    ExpectShown(Today());
+    std::string strRemoved;
+    for (const std::string& strName : aLeftovers)
+        strRemoved += "removed: " + kWork + "/" + strName + "\n";
+    EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), kIndexInTree), strRemoved);
+}
+
 }
