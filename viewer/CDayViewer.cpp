@@ -81,6 +81,14 @@ bool CDayViewer::LoadDays()
         }
     }
 
+    return LoadFromText();
+}
+
+bool CDayViewer::LoadFromText()
+{
+    // The text's state before anything of it is read, to be compared with
+    // its state once the scan is done.
+    const auto before = QueryFileState(m_strTextFile);
     DetectDateStyle();
     const DataFilePtr pText = OpenDataFile(m_strTextFile);
     if (!pText)
@@ -93,8 +101,12 @@ bool CDayViewer::LoadDays()
 
     m_aDayOffsets[kTextSizeSlot] = m_nFileSize;
     m_aDayOffsets[kEntryCountSlot] = m_nEntryCount;
-    // A failure to write only means that the next start scans again.
-    WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+    // A text replaced or written to while it was scanned may not be the one
+    // the table describes, and an index written now would be newer than it:
+    // the next start would take the index. Without one, it scans again.
+    // A failure to write only means the same.
+    if (before && before == QueryFileState(m_strTextFile))
+        WriteIndexFile(m_strIndexFile, m_aDayOffsets);
     return true;
 }
 

@@ -86,6 +86,9 @@ public:
     std::string m_strComment;
 
 private:
+    // The scan path of the load: detects the style, scans the text and
+    // writes a new index, unless the text changed while it was read.
+    bool LoadFromText();
     void ShowSelectedDay();
 
     CViewerHost& m_host;

@@ -10,6 +10,7 @@
 #include "textfile/FileStatus.h"
 #include "textfile/IndexFile.h"
 #include "viewer/CDayViewer.h"
+#include "viewer/CViewerHost.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,6 +199,82 @@ TEST_F(LoadDaysTest, IndexThatCannotBeReplacedIsSilentlySkipped)
     EXPECT_TRUE(std::filesystem::is_directory("01.qvi"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
 }
+
+// A window whose day list changes the text behind the scan: the first label
+// arrives while the scan is under way.
+class ChangingHost final : public CViewerHost {
+public:
+    explicit ChangingHost(std::function<void()> change)
+        : m_change(std::move(change))
+    {
+    }
+
+    void ResetDayList() override { }
+    void InsertDayLabel(int, const std::string&) override
+    {
+        if (m_change)
+            std::exchange(m_change, nullptr)();
+    }
+    void SelectDayListPosition(int) override { }
+    void FocusDayList() override { }
+    void SetCaption(const std::string&) override { }
+    void RefreshPanels() override { }
+
+private:
+    std::function<void()> m_change;
+};
+
+struct ScanChangeCase {
+    const char* pszName;
+    std::function<void()> change;
+    bool bIndexWritten;
+};
+
+class TextChangedDuringTheScanTest
+    : public LoadDaysTest
+    , public testing::WithParamInterface<ScanChangeCase> { };
+
+// An index written for a text that changed while it was scanned would be
+// newer than the change and taken at the next start; so none is written,
+// and the next start scans again.
+TEST_P(TextChangedDuringTheScanTest, WritesAnIndexOnlyForATextThatStoodStill)
+{
+    WriteText();
+    ChangingHost host(GetParam().change);
+    CDayViewer viewer(host, [] { return LocalNoon(2001, 3, 1); });
+    viewer.PrepareToday();
+    ASSERT_TRUE(viewer.LoadDays());
+    EXPECT_EQ(std::filesystem::exists("01.qvi"), GetParam().bIndexWritten);
+    EXPECT_EQ(TookTheScanPath(*Load()), !GetParam().bIndexWritten);
+}
+
+void RewriteInPlaceKeepingItsTime()
+{
+    const auto text = QueryFileStatus("01.txt");
+    std::string strText = ReadFile("01.txt");
+    strText[strText.find("Scripture")] = 's';
+    const int fd = open("01.txt", O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, strText.data(), strText.size(), 0), static_cast<ssize_t>(strText.size()));
+    close(fd);
+    SetFileTime("01.txt", static_cast<std::time_t>(text->nModified));
+}
+
+void ReplaceByACopyKeepingSizeAndTime()
+{
+    const auto text = QueryFileStatus("01.txt");
+    WriteFile("copy.txt", ReadFile("01.txt"));
+    SetFileTime("copy.txt", static_cast<std::time_t>(text->nModified));
+    std::filesystem::rename("copy.txt", "01.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadDays, TextChangedDuringTheScanTest,
+    testing::Values(ScanChangeCase { "unchanged", [] {}, true },
+        ScanChangeCase { "rewritten_in_place_keeping_its_size_and_time", RewriteInPlaceKeepingItsTime, false },
+        ScanChangeCase { "replaced_by_a_copy_keeping_its_size_and_time", ReplaceByACopyKeepingSizeAndTime, false },
+        ScanChangeCase { "grown", [] { WriteFile("01.txt", ReadFile("01.txt") + "\r\n"); }, false },
+        ScanChangeCase { "touched", [] { SetFileTime("01.txt", std::time(nullptr) - 50); }, false }),
+    CaseName());
 
 struct TextKindCase {
     const char* pszName;
