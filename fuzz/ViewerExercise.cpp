@@ -1,5 +1,6 @@
 #include "fuzz/ViewerExercise.h"
 
+#include "core/CoreStrings.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzWorkspace.h"
@@ -8,6 +9,8 @@
 #include "viewer/CDayViewer.h"
 
 #include <climits>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -28,6 +31,7 @@ bool WatchedViewer::StartUp(const std::string& strTextFile, const std::string& s
 void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider& input)
 {
     const bool bLoaded = viewer.m_bLoaded;
+    const int nRefreshes = host.Refreshes();
     const int nListed = static_cast<int>(host.Labels().size());
     for (int nPosition = -1; nPosition <= nListed + 1; ++nPosition)
         viewer.GoToListPosition(nPosition);
@@ -40,9 +44,15 @@ void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider&
         MakeMove(viewer, move, nPosition);
     }
 
-    // Nothing is shown, and so nothing painted, after a failed start-up.
-    FUZZ_CHECK(bLoaded || host.Refreshes() == 0);
-    FUZZ_CHECK(viewer.m_bLoaded == bLoaded);
-    // The day list is filled only by the start-up.
-    FUZZ_CHECK(static_cast<int>(host.Labels().size()) == nListed);
+    // Nothing is shown, and so nothing painted, once the viewer is not
+    // loaded.
+    FUZZ_CHECK(bLoaded || host.Refreshes() == nRefreshes);
+    // A table found stale is built again from the text; one that cannot be
+    // leaves the viewer unloaded, with the load error text.
+    FUZZ_CHECK(viewer.m_bLoaded == bLoaded || (bLoaded && viewer.m_strComment == LoadErrorText()));
+    // The day list is filled by the start-up, and again by each rebuild: it
+    // lists the whole year from an index, or the days the table records.
+    const int nLabels = static_cast<int>(host.Labels().size());
+    FUZZ_CHECK(!viewer.m_bLoaded || nLabels == nListed || nLabels == viewer.m_nEntryCount);
+    FUZZ_CHECK(viewer.m_bLoaded || !bLoaded || nLabels == 0);
 }

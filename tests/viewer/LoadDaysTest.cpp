@@ -10,7 +10,6 @@
 #include "textfile/FileStatus.h"
 #include "textfile/IndexFile.h"
 #include "viewer/CDayViewer.h"
-#include "viewer/CViewerHost.h"
 
 #include <gtest/gtest.h>
 
@@ -200,30 +199,6 @@ TEST_F(LoadDaysTest, IndexThatCannotBeReplacedIsSilentlySkipped)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
 }
 
-// A window whose day list changes the text behind the scan: the first label
-// arrives while the scan is under way.
-class ChangingHost final : public CViewerHost {
-public:
-    explicit ChangingHost(std::function<void()> change)
-        : m_change(std::move(change))
-    {
-    }
-
-    void ResetDayList() override { }
-    void InsertDayLabel(int, const std::string&) override
-    {
-        if (m_change)
-            std::exchange(m_change, nullptr)();
-    }
-    void SelectDayListPosition(int) override { }
-    void FocusDayList() override { }
-    void SetCaption(const std::string&) override { }
-    void RefreshPanels() override { }
-
-private:
-    std::function<void()> m_change;
-};
-
 struct ScanChangeCase {
     const char* pszName;
     std::function<void()> change;
@@ -240,7 +215,13 @@ class TextChangedDuringTheScanTest
 TEST_P(TextChangedDuringTheScanTest, WritesAnIndexOnlyForATextThatStoodStill)
 {
     WriteText();
-    ChangingHost host(GetParam().change);
+    RecordingHost host;
+    // The first label is listed while the scan is under way.
+    bool bChanged = false;
+    host.m_onInsert = [&bChanged] {
+        if (!std::exchange(bChanged, true))
+            GetParam().change();
+    };
     CDayViewer viewer(host, [] { return LocalNoon(2001, 3, 1); });
     viewer.PrepareToday();
     ASSERT_TRUE(viewer.LoadDays());
