@@ -10,16 +10,16 @@
 #include "core/DateLabel.h"
 #include "core/WindowTitle.h"
 #include "core/YearFiles.h"
+#include "tests/hostile/QuorvelTextRun.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -35,14 +35,6 @@ namespace {
 // index, and so is the copy that replaces it.
 constexpr std::time_t kIndexedTextAge = 7200;
 constexpr std::time_t kCopyAge = 3600;
-
-ProgramRun RunQuorvelText(
-    const std::vector<std::string>& aArgs, const std::string& strInput = "", const std::string& strFolder = "")
-{
-    std::vector<std::string> aCommand { QUORVEL_TEXT };
-    aCommand.insert(aCommand.end(), aArgs.begin(), aArgs.end());
-    return RunProgram(aCommand, strInput, strFolder);
-}
 
 std::string IsoDate(int nYear, int nDayIndex)
 {
@@ -148,15 +140,6 @@ std::size_t CountLines(const std::string& strTrace, const std::string& strLine)
     for (std::string strRead; std::getline(lines, strRead);)
         nCount += strRead == strLine ? 1 : 0;
     return nCount;
-}
-
-std::vector<std::string> FolderEntries(const fs::path& folder)
-{
-    std::vector<std::string> aNames;
-    for (const auto& entry : fs::directory_iterator(folder))
-        aNames.push_back(entry.path().filename().string());
-    std::sort(aNames.begin(), aNames.end());
-    return aNames;
 }
 
 class StaleIndexStartup : public testing::TestWithParam<StaleCase> {

@@ -24,7 +24,8 @@ struct ProgramRun {
     std::string strErr;
 };
 
-// Runs aArgs (the first one the program's path) in strFolder, the current
+// Runs aArgs (the first one the program, looked up in PATH unless it holds a
+// slash) in strFolder, the current
 // folder when empty, with strInput on its standard input, and collects what
 // it writes to standard output and standard error. Nothing is written to any
 // folder, so a test can compare the folder with what the program alone left
@@ -50,7 +51,7 @@ inline ProgramRun RunProgram(
         aArgv.push_back(const_cast<char*>(strArg.c_str()));
     aArgv.push_back(nullptr);
     pid_t nChild = -1;
-    const int nSpawned = posix_spawn(&nChild, aArgv[0], &actions, nullptr, aArgv.data(), environ);
+    const int nSpawned = posix_spawnp(&nChild, aArgv[0], &actions, nullptr, aArgv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(aIn[0]);
     close(aOut[1]);

@@ -31,16 +31,6 @@ DayOffsetTable SampleTable()
     return aTable;
 }
 
-// The names in a folder, sorted.
-std::vector<std::string> FolderEntries(const std::string& strFolder = ".")
-{
-    std::vector<std::string> aNames;
-    for (const auto& entry : std::filesystem::directory_iterator(strFolder))
-        aNames.push_back(entry.path().filename().string());
-    std::sort(aNames.begin(), aNames.end());
-    return aNames;
-}
-
 TEST(IndexFile, WritesTheSlotsAsLittleEndianValuesAndReadsThemBack)
 {
     TempFolder folder;

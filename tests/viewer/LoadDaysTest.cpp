@@ -84,11 +84,7 @@ TEST_F(LoadDaysTest, FirstStartScansAndWritesTheIndex)
     EXPECT_EQ(run->viewer.m_aDayOffsets, DecodeIndexBytes(strIndex));
 
     // The new index was written whole under its own name: nothing else is left.
-    std::vector<std::string> aNames;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        aNames.push_back(entry.path().filename().string());
-    std::sort(aNames.begin(), aNames.end());
-    EXPECT_EQ(aNames, (std::vector<std::string> { "01.qvi", "01.txt" }));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string> { "01.qvi", "01.txt" }));
 }
 
 TEST_F(LoadDaysTest, NextStartReadsTheIndexAndListsTheWholeYear)
