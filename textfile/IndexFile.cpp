@@ -146,7 +146,7 @@ std::optional<std::string> WriteNamedTemporaryFile(const std::string& strFolder,
 {
     for (int nAttempt = 0; nAttempt < kNameAttempts; ++nAttempt) {
         const std::string strName = strFolder + TemporaryName();
-        DataDescriptor file(open(strName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+        DataDescriptor file(open(strName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
         if (!file && errno == EEXIST)
             continue;
         if (!file)
