@@ -12,10 +12,10 @@
 #include "viewer/CDayViewer.h"
 #include "viewer/CViewerHost.h"
 #include "platform/CWinApp.h"
-#include "platform/FontResolver.h"
+#include "platform/testing/TestApplication.h"
 #include "ui/CViewerDlg.h"
+#include "ui/res/ResourceIds.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QByteArray>
 
@@ -28,8 +28,6 @@
 namespace {
 
 constexpr int kRepetitions = 5;
-constexpr int kCommentPanel = 1005;
-constexpr int kScripturePanel = 1006;
 constexpr double kPaintGoal = 1.2;
 constexpr double kMemoryGoal = 1.1;
 
@@ -77,8 +75,8 @@ void ViewerToFirstPaint(benchmark::State& state)
             state.SkipWithError("the viewer dialog was not created");
             break;
         }
-        CWnd* pScripture = pDialog->GetDlgItem(kScripturePanel);
-        CWnd* pComment = pDialog->GetDlgItem(kCommentPanel);
+        CWnd* pScripture = pDialog->GetDlgItem(IDC_SCRIPTURE);
+        CWnd* pComment = pDialog->GetDlgItem(IDC_COMMENT);
         if (!pScripture || !pComment) {
             state.SkipWithError("the viewer dialog has no text panels");
             break;
@@ -144,11 +142,10 @@ int main(int argc, char** argv)
         chmod(strRuntime.c_str(), 0700);
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(strRuntime));
     }
-    QApplication app(argc, argv);
     // What the viewer's application sets up before its dialog; both dialogs
     // are measured with it.
-    CWinApp windowApp("quorvel-bench-dialog");
-    platform::InstallFontSubstitutions();
+    platform::TestApplication app(argc, argv);
+    CWinApp windowApp;
     windowApp.Enable3dControlsStatic();
 
     g_strViewerFolder = scratch.Subfolder("viewer");

@@ -1,6 +1,6 @@
 #include "platform/CButton.h"
 
-#include "platform/detail/Widgets.h"
+#include "platform/detail/OwnerDrawWidget.h"
 
 using platform::detail::OwnerDrawWidget;
 

@@ -9,7 +9,8 @@ CClientDC::CClientDC(CWnd* pWnd)
     if (pWnd != nullptr)
         pWnd->GetClientRect(client);
     const int nID = pWnd != nullptr ? pWnd->GetDlgCtrlID() : 0;
-    m_pContext = std::make_unique<platform::DeviceContext>(nullptr, QRect(0, 0, client.Width(), client.Height()), nID);
+    m_pContext
+        = std::make_unique<platform::detail::DeviceContext>(nullptr, QRect(0, 0, client.Width(), client.Height()), nID);
     Attach(m_pContext.get());
 }
 

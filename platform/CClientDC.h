@@ -15,5 +15,5 @@ public:
     ~CClientDC() override;
 
 private:
-    std::unique_ptr<platform::DeviceContext> m_pContext;
+    std::unique_ptr<platform::detail::DeviceContext> m_pContext;
 };

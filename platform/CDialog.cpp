@@ -1,17 +1,41 @@
 #include "platform/CDialog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "platform/CWinApp.h"
 #include "platform/Constants.h"
 #include "platform/Resources.h"
-#include "platform/Testing.h"
 #include "platform/detail/DialogBuilder.h"
-#include "platform/detail/Widgets.h"
+#include "platform/detail/DialogWidget.h"
+#include "platform/detail/TestHooks.h"
 
 using platform::detail::DialogWidget;
 using platform::detail::WindowAdapter;
+
+namespace {
+
+// Every dialog comes up centred: over its owner while that shows, else on
+// the screen.
+void Centre(QWidget* window, const CWnd* pOwner)
+{
+    QRect area;
+    if (pOwner != nullptr && pOwner->m_hWnd->isVisible() && !pOwner->m_hWnd->window()->isMinimized()) {
+        area = pOwner->m_hWnd->window()->frameGeometry();
+    } else {
+        const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return;
+        area = screen->availableGeometry();
+    }
+    const QSize size = window->frameGeometry().size();
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2)
+        + (window->pos() - window->frameGeometry().topLeft()));
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
@@ -48,10 +72,7 @@ BOOL CDialog::BuildWindow(CWnd* pOwner)
     const DialogTemplate* tpl = FindDialogTemplate(m_nIDTemplate);
     if (tpl == nullptr)
         return FALSE;
-    platform::detail::DialogBaseUnits units;
-    DialogWidget* widget = platform::detail::BuildDialog(*tpl, pOwner != nullptr ? pOwner->m_hWnd : nullptr, &units);
-    m_nCharWidth = units.nCharWidth;
-    m_nCharHeight = units.nCharHeight;
+    DialogWidget* widget = platform::detail::BuildDialog(*tpl);
     m_hWnd = widget;
     widget->SetReceiver(this);
     m_nResult = -1;
@@ -77,16 +98,7 @@ BOOL CDialog::BuildWindow(CWnd* pOwner)
     if (m_hWnd == nullptr)
         return FALSE; // OnInitDialog destroyed it
     widget->SetInitialFocus(widget->focusWidget());
-
-    const bool centred = (tpl->dwStyle & DS_CENTER) != 0 || (tpl->x == 0 && tpl->y == 0);
-    if (centred) {
-        CenterWindow(pOwner);
-    } else {
-        RECT rc { tpl->x, tpl->y, tpl->x, tpl->y };
-        MapDialogRect(&rc);
-        const QPoint origin = pOwner != nullptr ? pOwner->m_hWnd->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-        widget->move(origin + QPoint(rc.left, rc.top));
-    }
+    Centre(widget, pOwner);
     return TRUE;
 }
 
@@ -102,7 +114,12 @@ INT_PTR CDialog::DoModal()
     m_bModal = true;
     if (!m_bEnded) {
         widget->setWindowModality(Qt::ApplicationModal);
-        QTimer::singleShot(0, widget, [this] { platform::detail::NotifyDialogShown(*this); });
+        if (platform::detail::Hooks().pfnDialogShown != nullptr) {
+            QTimer::singleShot(0, widget, [this] {
+                if (auto* pfnShown = platform::detail::Hooks().pfnDialogShown)
+                    pfnShown(*this);
+            });
+        }
         widget->exec();
     }
     m_bModal = false;
@@ -117,10 +134,8 @@ INT_PTR CDialog::DoModal()
     return result;
 }
 
-BOOL CDialog::Create(CWnd* pParentWnd)
+BOOL CDialog::Create()
 {
-    if (pParentWnd != nullptr)
-        m_pParentWnd = pParentWnd;
     if (!BuildWindow(FindOwner()))
         return FALSE;
     if (!m_bEnded)
@@ -171,19 +186,9 @@ void CDialog::OnCancel()
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
-    CDataExchange exchange(this, bSaveAndValidate);
+    CDataExchange exchange(bSaveAndValidate);
     DoDataExchange(&exchange);
     return TRUE;
-}
-
-void CDialog::MapDialogRect(LPRECT lpRect) const
-{
-    if (lpRect == nullptr)
-        return;
-    const platform::detail::DialogBaseUnits units { m_nCharWidth, m_nCharHeight };
-    const QRect area = platform::detail::MapDialogUnits(
-        units, lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top);
-    *lpRect = RECT { area.left(), area.top(), area.left() + area.width(), area.top() + area.height() };
 }
 
 BOOL CDialog::OnCmdMsg(UINT nID, UINT nCode)

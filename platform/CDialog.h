@@ -3,17 +3,13 @@
 #include "platform/CWnd.h"
 #include "platform/Types.h"
 
-class CDialog;
-
-// What DoDataExchange is given: the dialog, and which way values move.
+// What DoDataExchange is given: which way values move.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
-        : m_pDlgWnd(pDlgWnd)
-        , m_bSaveAndValidate(bSaveAndValidate)
+    explicit CDataExchange(BOOL bSaveAndValidate)
+        : m_bSaveAndValidate(bSaveAndValidate)
     {
     }
-    CDialog* m_pDlgWnd;
     BOOL m_bSaveAndValidate; // TRUE: from the controls into the members
 };
 
@@ -29,7 +25,7 @@ public:
     virtual INT_PTR DoModal();
     // Builds and shows the dialog without a loop of its own; EndDialog then
     // only hides it. For tools and tests that drive the dialog themselves.
-    BOOL Create(CWnd* pParentWnd = nullptr);
+    BOOL Create();
     BOOL DestroyWindow();
     void EndDialog(int nResult);
 
@@ -39,8 +35,6 @@ public:
     virtual void OnCancel();
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    // Dialog units to pixels, in the units of this dialog's font.
-    void MapDialogRect(LPRECT lpRect) const;
     UINT GetTemplateID() const { return m_nIDTemplate; }
     // The code EndDialog was given; -1 while the dialog has not ended.
     INT_PTR GetEndCode() const { return m_nResult; }
@@ -61,6 +55,4 @@ private:
     INT_PTR m_nResult = -1;
     bool m_bEnded = false;
     bool m_bModal = false;
-    int m_nCharWidth = 0;
-    int m_nCharHeight = 0;
 };

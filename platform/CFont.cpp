@@ -1,52 +1,34 @@
 #include "platform/CFont.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "platform/detail/FontData.h"
+#include "platform/detail/FontResolver.h"
+#include "platform/detail/ScreenResolution.h"
 
-#include "platform/CDC.h"
-#include "platform/Constants.h"
-#include "platform/FontResolver.h"
-#include "platform/SystemMetrics.h"
-
-BOOL CFont::CreatePointFont(int nPointSize, const char* lpszFaceName, CDC* pDC)
-{
-    LOGFONT logFont;
-    const int dpi = pDC != nullptr ? pDC->GetDeviceCaps(LOGPIXELSY) : platform::ScreenLogPixelsY();
-    logFont.lfHeight = platform::PointFontHeight(nPointSize, dpi);
-    logFont.lfCharSet = DEFAULT_CHARSET;
-    if (lpszFaceName != nullptr) {
-        std::strncpy(logFont.lfFaceName, lpszFaceName, LF_FACESIZE - 1);
-    }
-    return CreateFontIndirect(&logFont);
+namespace {
+constexpr int kTenthsPerInch = 720;
 }
 
-BOOL CFont::CreateFontIndirect(const LOGFONT* pLogFont)
+CFont::CFont()
+    : CGdiObject(Kind::Font)
 {
-    if (pLogFont == nullptr || IsStock() || m_bCreated)
+}
+
+CFont::~CFont() = default;
+
+BOOL CFont::CreatePointFont(int nPointSize, const char* lpszFaceName)
+{
+    if (m_pData)
         return FALSE;
-    m_logFont = *pLogFont;
-    m_logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
-    // Both signs mean about the same pixel size here; a cell height includes
-    // the internal leading, which the layer does not model.
-    const int pixels = std::abs(static_cast<int>(m_logFont.lfHeight));
-    m_font = platform::MakeFont(m_logFont.lfFaceName, pixels, m_logFont.lfWeight >= FW_BOLD, m_logFont.lfItalic != 0);
-    m_bCreated = true;
+    const int nPixels = platform::detail::ScreenLogPixelsY() * nPointSize / kTenthsPerInch;
+    m_pData = std::make_unique<platform::detail::FontData>(platform::detail::FontData {
+        platform::detail::MakeFont(lpszFaceName != nullptr ? lpszFaceName : "", nPixels) });
     return TRUE;
 }
 
 BOOL CFont::DeleteObject()
 {
-    if (IsStock() || !m_bCreated)
+    if (!m_pData)
         return FALSE;
-    m_bCreated = false;
-    m_font = QFont();
-    return TRUE;
-}
-
-BOOL CFont::GetLogFont(LOGFONT* pLogFont) const
-{
-    if (pLogFont == nullptr || !m_bCreated)
-        return FALSE;
-    *pLogFont = m_logFont;
+    m_pData.reset();
     return TRUE;
 }

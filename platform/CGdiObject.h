@@ -3,7 +3,7 @@
 #include "platform/Types.h"
 
 // A drawing object that a device context can select: a font, a brush or a
-// pen. Stock objects are owned by the layer and never deleted.
+// pen.
 class CGdiObject {
 public:
     enum class Kind { Font, Brush, Pen };
@@ -13,64 +13,39 @@ public:
     virtual ~CGdiObject() = default;
 
     Kind GetKind() const { return m_kind; }
-    bool IsStock() const { return m_bStock; }
-    // Drops what the object was created with; stock objects stay as they are.
-    virtual BOOL DeleteObject() = 0;
 
 protected:
     explicit CGdiObject(Kind kind)
         : m_kind(kind)
     {
     }
-    void MarkStock() { m_bStock = true; }
-    friend CGdiObject* GetStockObject(int nIndex);
 
 private:
     Kind m_kind;
-    bool m_bStock = false;
 };
 
-// A drawing object of one solid colour, or the null object that draws
-// nothing: what brushes and pens are here.
-class CSolidGdiObject : public CGdiObject {
+// A brush of one solid colour.
+class CBrush : public CGdiObject {
 public:
-    BOOL DeleteObject() override;
-    bool IsNull() const { return !m_bSolid; }
+    explicit CBrush(COLORREF color)
+        : CGdiObject(Kind::Brush)
+        , m_color(color)
+    {
+    }
     COLORREF GetColor() const { return m_color; }
 
-protected:
-    using CGdiObject::CGdiObject;
-    BOOL CreateSolid(COLORREF color);
-
 private:
-    friend CGdiObject* GetStockObject(int nIndex);
-    bool m_bSolid = false;
-    COLORREF m_color = 0;
+    COLORREF m_color;
 };
 
-class CBrush : public CSolidGdiObject {
-public:
-    CBrush()
-        : CSolidGdiObject(Kind::Brush)
-    {
-    }
-    explicit CBrush(COLORREF color)
-        : CSolidGdiObject(Kind::Brush)
-    {
-        CreateSolid(color);
-    }
-    BOOL CreateSolidBrush(COLORREF color) { return CreateSolid(color); }
-};
-
-// A one-pixel pen.
-class CPen : public CSolidGdiObject {
+// The layer draws no lines: a pen is only ever selected, never drawn with.
+class CPen : public CGdiObject {
 public:
     CPen()
-        : CSolidGdiObject(Kind::Pen)
+        : CGdiObject(Kind::Pen)
     {
     }
-    BOOL CreatePen(COLORREF color) { return CreateSolid(color); }
 };
 
-// WHITE_BRUSH, NULL_PEN, SYSTEM_FONT, ...; null for a number that is none.
+// WHITE_BRUSH or NULL_PEN, owned by the layer; null for any other number.
 CGdiObject* GetStockObject(int nIndex);

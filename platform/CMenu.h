@@ -16,10 +16,6 @@ public:
     };
 
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* lpszNewItem = nullptr);
-    BOOL AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* lpszNewItem = nullptr)
-    {
-        return AppendMenu(nFlags, nIDNewItem, lpszNewItem);
-    }
     int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
     // 0 for a separator, -1 (as unsigned) past the end.
     UINT GetMenuItemID(int nPos) const;

@@ -1,19 +1,17 @@
 #include "platform/CWinApp.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "platform/FontResolver.h"
-#include "platform/Resources.h"
+#include "platform/detail/FontResolver.h"
+#include "platform/detail/TestHooks.h"
 
 namespace {
 CWinApp* g_pApp = nullptr;
 }
 
-CWinApp::CWinApp(const char* lpszAppName)
-    : m_strAppName(lpszAppName != nullptr ? lpszAppName : "")
+CWinApp::CWinApp()
 {
     // Only the first object is the application; a second one stays inert.
     if (g_pApp == nullptr)
@@ -31,12 +29,6 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
-int CWinApp::Run()
-{
-    QApplication::exec();
-    return ExitInstance();
-}
-
 BOOL CWinApp::Enable3dControlsStatic()
 {
     QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
@@ -47,19 +39,10 @@ BOOL CWinApp::Enable3dControlsStatic()
     return TRUE;
 }
 
-std::string CWinApp::LoadString(UINT nID) const
-{
-    return ::LoadString(nID);
-}
-
-HICON CWinApp::LoadIcon(UINT nID) const
-{
-    return ::LoadIcon(nID);
-}
-
 void CWinApp::OnHelp()
 {
-    ++m_nHelpRequests;
+    if (auto* pfnHelpRequested = platform::detail::Hooks().pfnHelpRequested)
+        pfnHelpRequested();
 }
 
 namespace platform {
@@ -68,16 +51,13 @@ int RunApplication(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutions();
+    detail::InstallFontSubstitutions();
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;
-    if (app->m_strAppName.empty() && argc > 0) {
-        app->m_strAppName = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName().toStdString();
-    }
-    if (!app->InitInstance())
-        return app->ExitInstance();
-    return app->Run();
+    // Whatever InitInstance returns, there is no loop after it.
+    app->InitInstance();
+    return app->ExitInstance();
 }
 
 } // namespace platform

@@ -7,7 +7,8 @@
 
 #include "platform/CMenu.h"
 #include "platform/Constants.h"
-#include "platform/TextCodec.h"
+#include "platform/Keyboard.h"
+#include "platform/detail/TextCodec.h"
 #include "platform/detail/WindowAdapter.h"
 
 using platform::detail::WindowAdapter;
@@ -33,15 +34,6 @@ CWnd* CWnd::FromHandle(HWND hWnd)
 {
     WindowAdapter* adapter = AdapterOf(hWnd);
     return adapter != nullptr ? adapter->Receiver() : nullptr;
-}
-
-CWnd* CWnd::GetFocus()
-{
-    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
-        if (CWnd* wnd = FromHandle(widget))
-            return wnd;
-    }
-    return nullptr;
 }
 
 LRESULT CWnd::SendMessage(UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -88,10 +80,9 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (OnCmdMsg(LOWORD(wParam), HIWORD(wParam)))
         return TRUE;
-    // An accelerator's command (code 1, no control) is a plain command, as
+    // An accelerator's command (no control) is a plain command, as
     // ON_COMMAND maps it.
-    constexpr UINT kAcceleratorCode = 1;
-    return lParam == 0 && HIWORD(wParam) == kAcceleratorCode ? OnCmdMsg(LOWORD(wParam), 0) : FALSE;
+    return lParam == 0 && HIWORD(wParam) == kAcceleratorNotifyCode ? OnCmdMsg(LOWORD(wParam), 0) : FALSE;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG* /*pMsg*/)
@@ -149,48 +140,38 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 
 CWnd* CWnd::GetParent() const
 {
-    if (m_hWnd == nullptr)
-        return nullptr;
-    if (m_hWnd->isWindow()) {
-        // A dialog's parent is its owner, which Qt knows as the transient parent.
-        WindowAdapter* adapter = AdapterOf(m_hWnd);
-        return adapter != nullptr ? FromHandle(adapter->Owner()) : nullptr;
-    }
-    return FromHandle(m_hWnd->parentWidget());
+    return m_hWnd != nullptr ? FromHandle(m_hWnd->parentWidget()) : nullptr;
 }
 
-CWnd* CWnd::SetFocus()
+void CWnd::SetFocus()
 {
-    CWnd* previous = GetFocus();
     // A disabled window cannot take the focus, whatever Qt would allow.
     if (m_hWnd != nullptr && IsWindowEnabled())
         m_hWnd->setFocus(Qt::OtherFocusReason);
-    return previous;
 }
 
-void CWnd::SetWindowText(const char* lpszString)
+void CWnd::SetWindowText(const std::string& str)
 {
-    if (WindowAdapter* adapter = AdapterOf(m_hWnd)) {
-        adapter->SetText(platform::ToQString(lpszString != nullptr ? lpszString : ""));
-    }
+    if (WindowAdapter* adapter = AdapterOf(m_hWnd))
+        adapter->SetText(platform::detail::ToQString(str));
 }
 
 std::string CWnd::GetWindowText() const
 {
     WindowAdapter* adapter = AdapterOf(m_hWnd);
-    return adapter != nullptr ? platform::FromQString(adapter->Text()) : std::string();
+    return adapter != nullptr ? platform::detail::FromQString(adapter->Text()) : std::string();
 }
 
 void CWnd::SetAccessibleText(const std::string& str)
 {
     if (WindowAdapter* adapter = AdapterOf(m_hWnd))
-        adapter->SetAccessibleText(platform::ToQString(str));
+        adapter->SetAccessibleText(platform::detail::ToQString(str));
 }
 
 std::string CWnd::GetAccessibleText() const
 {
     WindowAdapter* adapter = AdapterOf(m_hWnd);
-    return adapter != nullptr ? platform::FromQString(adapter->AccessibleText()) : std::string();
+    return adapter != nullptr ? platform::detail::FromQString(adapter->AccessibleText()) : std::string();
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const
@@ -211,9 +192,8 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
     *lpRect = RECT {};
     if (m_hWnd == nullptr)
         return;
-    const QRect frame = m_hWnd->isWindow() ? m_hWnd->frameGeometry() : m_hWnd->geometry();
-    const QPoint topLeft = m_hWnd->isWindow() ? frame.topLeft() : m_hWnd->mapToGlobal(QPoint(0, 0));
-    *lpRect = RECT { topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height() };
+    const QPoint topLeft = m_hWnd->mapToGlobal(QPoint(0, 0));
+    *lpRect = RECT { topLeft.x(), topLeft.y(), topLeft.x() + m_hWnd->width(), topLeft.y() + m_hWnd->height() };
 }
 
 void CWnd::ScreenToClient(LPRECT lpRect) const
@@ -227,14 +207,12 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
         lpRect->bottom - origin.y() };
 }
 
-BOOL CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight)
 {
-    if (m_hWnd == nullptr || m_hWnd->isWindow())
-        return FALSE;
+    if (m_hWnd == nullptr)
+        return;
     m_hWnd->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
-    if (bRepaint)
-        m_hWnd->update();
-    return TRUE;
+    m_hWnd->update();
 }
 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL /*bErase*/)
@@ -286,48 +264,10 @@ BOOL CWnd::IsWindowEnabled() const
     return adapter != nullptr && adapter->IsEnabledWindow() ? TRUE : FALSE;
 }
 
-BOOL CWnd::EnableWindow(BOOL bEnable)
+void CWnd::EnableWindow(BOOL bEnable)
 {
-    WindowAdapter* adapter = AdapterOf(m_hWnd);
-    if (adapter == nullptr)
-        return FALSE;
-    const bool wasDisabled = !adapter->IsEnabledWindow();
-    adapter->SetEnabledWindow(bEnable != FALSE);
-    return wasDisabled ? TRUE : FALSE;
-}
-
-BOOL CWnd::IsWindowVisible() const
-{
-    return m_hWnd != nullptr && m_hWnd->isVisible() ? TRUE : FALSE;
-}
-
-BOOL CWnd::ShowWindow(int nCmdShow)
-{
-    if (m_hWnd == nullptr)
-        return FALSE;
-    const bool wasVisible = m_hWnd->isVisible();
-    m_hWnd->setVisible(nCmdShow != SW_HIDE);
-    return wasVisible ? TRUE : FALSE;
-}
-
-void CWnd::CenterWindow(CWnd* pAlternateOwner)
-{
-    if (m_hWnd == nullptr || !m_hWnd->isWindow())
-        return;
-    CWnd* owner = pAlternateOwner != nullptr ? pAlternateOwner : GetParent();
-    QRect area;
-    if (owner != nullptr && owner->m_hWnd != nullptr && owner->m_hWnd->isVisible()
-        && !owner->m_hWnd->window()->isMinimized()) {
-        area = owner->m_hWnd->window()->frameGeometry();
-    } else {
-        const QScreen* screen = m_hWnd->screen() != nullptr ? m_hWnd->screen() : QGuiApplication::primaryScreen();
-        if (screen == nullptr)
-            return;
-        area = screen->availableGeometry();
-    }
-    const QSize size = m_hWnd->frameGeometry().size();
-    m_hWnd->move(area.center() - QPoint(size.width() / 2, size.height() / 2)
-        + (m_hWnd->pos() - m_hWnd->frameGeometry().topLeft()));
+    if (WindowAdapter* adapter = AdapterOf(m_hWnd))
+        adapter->SetEnabledWindow(bEnable != FALSE);
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert)
@@ -340,10 +280,4 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert)
         return nullptr;
     }
     return adapter->SystemMenu();
-}
-
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
-{
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }

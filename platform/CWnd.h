@@ -11,12 +11,7 @@ struct MSG;
 
 struct PAINTSTRUCT {
     HDC hdc = nullptr;
-    BOOL fErase = FALSE;
-    RECT rcPaint;
 };
-
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOW = 5;
 
 // A window: a dialog or one of its controls. Messages sent to it reach
 // WindowProc, which hands them to the mapped handler (this class's map, then
@@ -27,14 +22,11 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
-    HWND GetSafeHwnd() const { return m_hWnd; }
     // The object that stands for the window: the one attached to it, or one
     // the layer keeps while the window lives. Null for no window.
     static CWnd* FromHandle(HWND hWnd);
-    static CWnd* GetFocus();
 
     LRESULT SendMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
-    LRESULT SendMessageA(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0) { return SendMessage(nMsg, wParam, lParam); }
     // The default processing of the message being handled.
     LRESULT Default();
 
@@ -44,11 +36,12 @@ public:
     // reach this object's handlers first. The object comes loose when the
     // control is destroyed.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    // A control's dialog; null for a dialog.
     CWnd* GetParent() const;
 
-    CWnd* SetFocus();
-    void SetWindowText(const char* lpszString);
-    void SetWindowText(const std::string& str) { SetWindowText(str.c_str()); }
+    // A disabled window does not take the focus.
+    void SetFocus();
+    void SetWindowText(const std::string& str);
     std::string GetWindowText() const;
 
     // What assistive technology reads for the window. An owner-drawn button
@@ -59,15 +52,14 @@ public:
     std::string GetAccessibleText() const;
 
     void GetClientRect(LPRECT lpRect) const;
-    // In screen coordinates.
+    // A child window's area, border included, in screen coordinates.
     void GetWindowRect(LPRECT lpRect) const;
     // From screen coordinates into this window's client coordinates.
     void ScreenToClient(LPRECT lpRect) const;
-    // A child window: moves and sizes it within its parent's client area.
-    // FALSE for a top-level window, which the window system places.
-    BOOL MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    // Moves and sizes a child window within its parent's client area.
+    void MoveWindow(int x, int y, int nWidth, int nHeight);
+    // Null: the whole client area. It is painted later, by WM_PAINT.
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-    void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
     // Non-zero when part of the window waits to be painted.
     BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
     HDC BeginPaint(PAINTSTRUCT* lpPaint);
@@ -75,19 +67,16 @@ public:
 
     BOOL IsIconic() const;
     BOOL IsWindowEnabled() const;
-    BOOL EnableWindow(BOOL bEnable = TRUE);
-    BOOL IsWindowVisible() const;
-    BOOL ShowWindow(int nCmdShow);
-    void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    void EnableWindow(BOOL bEnable = TRUE);
 
     // The window's own system menu (bRevert FALSE), null for a window without
     // WS_SYSMENU; TRUE restores the standard one and returns null.
     CMenu* GetSystemMenu(BOOL bRevert);
-    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
-    // Each key press in a dialog comes here first, as WM_KEYDOWN with its
-    // virtual-key code (platform/Keyboard.h), before the control with the
-    // focus or the dialog's own keys see it. TRUE: the key is used up.
+    // Each key press in a dialog that has a virtual-key code (platform/
+    // Keyboard.h) comes here first, as WM_KEYDOWN (WM_SYSKEYDOWN with Alt),
+    // before the control with the focus or the dialog's own keys see it.
+    // TRUE: the key is used up.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
 protected:

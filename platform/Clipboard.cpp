@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/TextCodec.h"
+#include "platform/detail/TextCodec.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ BOOL SetClipboardText(const std::string& strText)
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
         return FALSE;
-    clipboard->setText(WithLineFeeds(platform::ToQString(strText)), QClipboard::Clipboard);
+    clipboard->setText(WithLineFeeds(platform::detail::ToQString(strText)), QClipboard::Clipboard);
     return TRUE;
 }
 
@@ -30,5 +30,5 @@ std::string GetClipboardText()
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
         return {};
-    return platform::FromQString(WithLineFeeds(clipboard->text(QClipboard::Clipboard)));
+    return platform::detail::FromQString(WithLineFeeds(clipboard->text(QClipboard::Clipboard)));
 }

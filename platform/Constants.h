@@ -15,9 +15,7 @@ inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
-inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 inline constexpr UINT WM_SETICON = 0x0080;
-inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_VSCROLL = 0x0115;
@@ -44,7 +42,6 @@ inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT CBN_SELCHANGE = 1;
 
 // Combo box messages.
-inline constexpr UINT CB_ADDSTRING = 0x0143;
 inline constexpr UINT CB_GETCOUNT = 0x0146;
 inline constexpr UINT CB_GETCURSEL = 0x0147;
 inline constexpr UINT CB_GETLBTEXT = 0x0148;
@@ -62,14 +59,12 @@ inline constexpr DWORD WS_DISABLED = 0x08000000;
 inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_VSCROLL = 0x00200000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
-inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
 
 // Dialog styles.
 inline constexpr DWORD DS_SETFONT = 0x0040;
 inline constexpr DWORD DS_MODALFRAME = 0x0080;
-inline constexpr DWORD DS_CENTER = 0x0800;
 
 // Extended window styles.
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
@@ -85,8 +80,6 @@ inline constexpr DWORD BS_TYPEMASK = 0xF;
 
 // Static styles; the low five bits are the kind.
 inline constexpr DWORD SS_LEFT = 0x0;
-inline constexpr DWORD SS_CENTER = 0x1;
-inline constexpr DWORD SS_RIGHT = 0x2;
 inline constexpr DWORD SS_ICON = 0x3;
 inline constexpr DWORD SS_TYPEMASK = 0x1F;
 inline constexpr DWORD SS_NOPREFIX = 0x80;
@@ -100,53 +93,18 @@ inline constexpr UINT MF_STRING = 0x0;
 inline constexpr UINT MF_SEPARATOR = 0x800;
 
 // DrawText flags.
-inline constexpr UINT DT_TOP = 0x0;
-inline constexpr UINT DT_LEFT = 0x0;
 inline constexpr UINT DT_CENTER = 0x1;
-inline constexpr UINT DT_RIGHT = 0x2;
-inline constexpr UINT DT_VCENTER = 0x4;
-inline constexpr UINT DT_BOTTOM = 0x8;
 inline constexpr UINT DT_WORDBREAK = 0x10;
-inline constexpr UINT DT_SINGLELINE = 0x20;
-inline constexpr UINT DT_NOCLIP = 0x100;
 inline constexpr UINT DT_CALCRECT = 0x400;
-inline constexpr UINT DT_NOPREFIX = 0x800;
 
 // Text alignment.
-inline constexpr UINT TA_NOUPDATECP = 0x0;
 inline constexpr UINT TA_UPDATECP = 0x1;
-
-// Background modes.
-inline constexpr int TRANSPARENT = 1;
-inline constexpr int OPAQUE = 2;
 
 // Stock objects.
 inline constexpr int WHITE_BRUSH = 0;
-inline constexpr int LTGRAY_BRUSH = 1;
-inline constexpr int GRAY_BRUSH = 2;
-inline constexpr int DKGRAY_BRUSH = 3;
-inline constexpr int BLACK_BRUSH = 4;
-inline constexpr int NULL_BRUSH = 5;
-inline constexpr int WHITE_PEN = 6;
-inline constexpr int BLACK_PEN = 7;
 inline constexpr int NULL_PEN = 8;
-inline constexpr int SYSTEM_FONT = 13;
-inline constexpr int DEFAULT_GUI_FONT = 17;
-
-// Device capabilities.
-inline constexpr int LOGPIXELSX = 88;
-inline constexpr int LOGPIXELSY = 90;
 
 // System metrics.
 inline constexpr int SM_CXBORDER = 5;
-inline constexpr int SM_CYBORDER = 6;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
-inline constexpr int SM_CXSMICON = 49;
-inline constexpr int SM_CYSMICON = 50;
-
-// Font attributes.
-inline constexpr BYTE DEFAULT_CHARSET = 1;
-inline constexpr LONG FW_DONTCARE = 0;
-inline constexpr LONG FW_NORMAL = 400;
-inline constexpr LONG FW_BOLD = 700;

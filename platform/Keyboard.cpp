@@ -1,6 +1,5 @@
 #include "platform/Keyboard.h"
 
-#include <QGuiApplication>
 #include <map>
 
 #include "platform/CWnd.h"
@@ -13,14 +12,6 @@ std::map<UINT, platform::AcceleratorTable>& Tables()
 {
     static std::map<UINT, platform::AcceleratorTable> tables;
     return tables;
-}
-
-constexpr short kKeyDown = static_cast<short>(0x8000);
-constexpr WORD kAcceleratorCode = 1;
-
-bool IsDown(int nVirtKey)
-{
-    return (GetKeyState(nVirtKey) & kKeyDown) != 0;
 }
 
 } // namespace
@@ -42,12 +33,13 @@ int TranslateAccelerator(HWND hWnd, HACCEL hAccel, const MSG* pMsg)
         return 0;
     if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
         return 0;
+    const Qt::KeyboardModifiers modifiers = platform::detail::CurrentKeyModifiers();
     BYTE down = 0;
-    if (IsDown(VK_SHIFT))
+    if (modifiers.testFlag(Qt::ShiftModifier))
         down |= FSHIFT;
-    if (IsDown(VK_CONTROL))
+    if (modifiers.testFlag(Qt::ControlModifier))
         down |= FCONTROL;
-    if (IsDown(VK_MENU))
+    if (modifiers.testFlag(Qt::AltModifier))
         down |= FALT;
     for (const ACCEL& entry : hAccel->entries) {
         if ((entry.fVirt & FVIRTKEY) == 0 || entry.key != pMsg->wParam)
@@ -55,28 +47,8 @@ int TranslateAccelerator(HWND hWnd, HACCEL hAccel, const MSG* pMsg)
         if ((entry.fVirt & (FSHIFT | FCONTROL | FALT)) != down)
             continue;
         if (CWnd* pWnd = CWnd::FromHandle(hWnd))
-            pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(entry.cmd, kAcceleratorCode), 0);
+            pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(entry.cmd, kAcceleratorNotifyCode), 0);
         return 1;
     }
     return 0;
-}
-
-short GetKeyState(int nVirtKey)
-{
-    const Qt::KeyboardModifiers modifiers = platform::detail::CurrentKeyModifiers();
-    bool bDown = false;
-    switch (nVirtKey) {
-    case VK_SHIFT:
-        bDown = modifiers.testFlag(Qt::ShiftModifier);
-        break;
-    case VK_CONTROL:
-        bDown = modifiers.testFlag(Qt::ControlModifier);
-        break;
-    case VK_MENU:
-        bDown = modifiers.testFlag(Qt::AltModifier);
-        break;
-    default:
-        break;
-    }
-    return bDown ? kKeyDown : 0;
 }

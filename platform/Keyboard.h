@@ -1,9 +1,9 @@
 #pragma once
 
-// Keys as dialog code sees them: each key press reaches the dialog's
-// PreTranslateMessage as WM_KEYDOWN (WM_SYSKEYDOWN with Alt) with its
-// virtual-key code before any control handles it, and an accelerator table
-// turns chosen keys into commands:
+// Keys as dialog code sees them: each key press with one of the codes below
+// reaches the dialog's PreTranslateMessage as WM_KEYDOWN (WM_SYSKEYDOWN with
+// Alt) before any control handles it, and an accelerator table turns chosen
+// keys into commands:
 //
 //   constexpr ACCEL kKeys[] = {{FVIRTKEY | FCONTROL, 'C', ID_EDIT_COPY}};
 //   RegisterAccelerators(128, kKeys);           // from a ResourceRegistration
@@ -24,9 +24,6 @@ inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr int VK_BACK = 0x08;
 inline constexpr int VK_TAB = 0x09;
 inline constexpr int VK_RETURN = 0x0D;
-inline constexpr int VK_SHIFT = 0x10;
-inline constexpr int VK_CONTROL = 0x11;
-inline constexpr int VK_MENU = 0x12;
 inline constexpr int VK_ESCAPE = 0x1B;
 inline constexpr int VK_SPACE = 0x20;
 inline constexpr int VK_PRIOR = 0x21;
@@ -57,7 +54,6 @@ struct MSG {
     HWND hwnd = nullptr; // the window the key went to
     UINT message = 0;
     WPARAM wParam = 0; // WM_KEYDOWN: the virtual-key code
-    LPARAM lParam = 0;
 };
 
 struct ACCEL {
@@ -80,11 +76,11 @@ void RegisterAccelerators(UINT nID, std::span<const ACCEL> entries);
 // Null when no table has that number.
 HACCEL LoadAccelerators(UINT nID);
 
+// The notification code of the WM_COMMAND that an accelerator sends.
+inline constexpr WORD kAcceleratorNotifyCode = 1;
+
 // A WM_KEYDOWN or WM_SYSKEYDOWN that matches an entry of the table with
 // exactly its modifiers (entries without FVIRTKEY match nothing) sends the
-// entry's command to hWnd as WM_COMMAND, code 1, and returns non-zero.
+// entry's command to hWnd as WM_COMMAND with kAcceleratorNotifyCode, and
+// returns non-zero.
 int TranslateAccelerator(HWND hWnd, HACCEL hAccel, const MSG* pMsg);
-
-// The high bit is set while VK_SHIFT, VK_CONTROL or VK_MENU is down, as of
-// the key being handled.
-short GetKeyState(int nVirtKey);

@@ -80,8 +80,3 @@ protected:                                        \
     { WM_QUERYDRAGICON, 0, 0, [](CCmdTarget* pTarget, WPARAM, LPARAM) -> LRESULT {              \
          return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(pTarget)->OnQueryDragIcon()); \
      } },
-// LRESULT memberFn(WPARAM, LPARAM): any message by number.
-#define ON_MESSAGE(message, memberFn)                                                                      \
-    { static_cast<UINT>(message), 0, 0, [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam) -> LRESULT { \
-         return (static_cast<ThisClass*>(pTarget)->*(memberFn))(wParam, lParam);                           \
-     } },

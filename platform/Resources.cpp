@@ -9,7 +9,7 @@ namespace {
 
 struct IconEntry {
     const char* const* xpm = nullptr;
-    std::unique_ptr<platform::IconImage> image; // made on first load
+    std::unique_ptr<platform::detail::IconImage> image; // made on first load
 };
 
 // Function-local so that registrations from other files' static objects
@@ -70,7 +70,7 @@ HICON LoadIcon(UINT nID)
         QPixmap pixmap(entry.xpm);
         if (pixmap.isNull())
             return nullptr;
-        entry.image = std::make_unique<platform::IconImage>(platform::IconImage { pixmap });
+        entry.image = std::make_unique<platform::detail::IconImage>(platform::detail::IconImage { pixmap });
     }
     return entry.image.get();
 }

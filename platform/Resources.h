@@ -34,12 +34,12 @@ struct DialogItemTemplate {
     UINT nIconID = 0; // SS_ICON statics: the icon resource shown
 };
 
+// Every dialog comes up centred (over its owner, else on the screen), so a
+// template gives only its size.
 struct DialogTemplate {
     DWORD dwStyle = 0;
     DWORD dwExStyle = 0;
-    int x = 0; // position and size in dialog units
-    int y = 0;
-    int cx = 0;
+    int cx = 0; // size in dialog units
     int cy = 0;
     const char* pszCaption = "";
     int nPointSize = 8;
@@ -47,8 +47,9 @@ struct DialogTemplate {
     std::span<const DialogItemTemplate> items;
 };
 
-// Registering a number again replaces what it held. The data behind the
-// pointers must outlive the process's use of it (static data does).
+// Registering a number again replaces what it held. A string is copied; a
+// template and an image are kept by pointer, so their data must outlive the
+// process's use of it (static data does).
 void RegisterDialogTemplate(UINT nID, const DialogTemplate& tpl);
 void RegisterString(UINT nID, const char* pszText);
 // An XPM image, as Qt reads it: 32 x 32 for a standard icon.
@@ -59,10 +60,6 @@ const DialogTemplate* FindDialogTemplate(UINT nID);
 std::string LoadString(UINT nID);
 // The icon of that number, or null. The handle stays valid for the process.
 HICON LoadIcon(UINT nID);
-inline HICON LoadIconA(UINT nID)
-{
-    return LoadIcon(nID);
-}
 
 namespace platform {
 

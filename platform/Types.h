@@ -1,20 +1,18 @@
 #pragma once
 
 // The integer and handle types of the window layer. Dialog code is written
-// against these names; underneath they are plain C++ and Qt types.
+// against these names; underneath they are plain C++ types and pointers to
+// the layer's own objects.
 
 #include <cstdint>
 
 class QWidget;
-class CGdiObject;
 
-namespace platform {
+namespace platform::detail {
 class DeviceContext;
 struct IconImage;
-namespace detail {
 class WindowAdapter;
-}
-} // namespace platform
+} // namespace platform::detail
 
 using BOOL = int;
 inline constexpr BOOL TRUE = 1;
@@ -34,10 +32,9 @@ using COLORREF = std::uint32_t;
 
 // A window is its widget; a device context and an icon are layer objects.
 using HWND = QWidget*;
-using HDC = platform::DeviceContext*;
-using HICON = const platform::IconImage*;
+using HDC = platform::detail::DeviceContext*;
+using HICON = const platform::detail::IconImage*;
 using HCURSOR = HICON;
-using HGDIOBJ = CGdiObject*;
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b)
 {
@@ -68,11 +65,6 @@ constexpr WPARAM MAKEWPARAM(WORD low, WORD high)
 {
     return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16);
 }
-
-struct POINT {
-    LONG x = 0;
-    LONG y = 0;
-};
 
 struct SIZE {
     LONG cx = 0;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "ui/CTextPanel.h"
 
 // Control 1005: the day's comment, or the load error text, left-aligned.
 class CCommentPanel : public CTextPanel {
 public:
-    CCommentPanel()
-        : CTextPanel(PanelComment)
+    explicit CCommentPanel(const std::string& strComment)
+        : CTextPanel(PanelComment, strComment)
     {
     }
 };

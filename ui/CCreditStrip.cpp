@@ -1,7 +1,6 @@
 #include "ui/CCreditStrip.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/CClientDC.h"
 #include "platform/CFont.h"
@@ -26,11 +25,11 @@ void CCreditStrip::OnPaint()
         CFont* pOldFont = dc.SelectObject(&regular);
         dc.SetTextAlign(TA_UPDATECP);
         // With TA_UPDATECP each run starts where the previous one ended.
-        dc.TextOut(0, 0, kFrom, static_cast<int>(std::strlen(kFrom)));
+        dc.TextOut(0, 0, kFrom);
         dc.SelectObject(&italic);
-        dc.TextOut(0, 0, kTitle, static_cast<int>(std::strlen(kTitle)));
+        dc.TextOut(0, 0, kTitle);
         dc.SelectObject(&regular);
-        dc.TextOut(0, 0, kPublisher, static_cast<int>(std::strlen(kPublisher)));
+        dc.TextOut(0, 0, kPublisher);
         dc.SelectObject(pOldFont);
     }
     regular.DeleteObject();
@@ -48,7 +47,7 @@ void CCreditStrip::FitToLine()
     {
         CClientDC dc(this);
         CFont* pOldFont = dc.SelectObject(&regular);
-        nLineHeight = dc.GetTextExtent(kFrom, static_cast<int>(std::strlen(kFrom))).cy;
+        nLineHeight = dc.GetTextExtent(kFrom).cy;
         dc.SelectObject(pOldFont);
     }
     regular.DeleteObject();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "ui/CTextPanel.h"
 
 // Control 1006: the day's scripture, bold and centred.
 class CScripturePanel : public CTextPanel {
 public:
-    CScripturePanel()
-        : CTextPanel(PanelScripture)
+    explicit CScripturePanel(const std::string& strScripture)
+        : CTextPanel(PanelScripture, strScripture)
     {
     }
 };

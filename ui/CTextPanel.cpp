@@ -1,11 +1,20 @@
 #include "ui/CTextPanel.h"
 
+#include <algorithm>
+
 #include "platform/CDC.h"
+#include "platform/Constants.h"
 #include "ui/CViewerDlg.h"
 
 BEGIN_MESSAGE_MAP(CTextPanel, CButton)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
+
+CTextPanel::CTextPanel(PanelKind kind, const std::string& strText)
+    : m_kind(kind)
+    , m_strText(strText)
+{
+}
 
 void CTextPanel::OnPaint()
 {
@@ -22,4 +31,54 @@ void CTextPanel::OnPaint()
         pDlg->PaintPanelText(m_rcPanel, &dc, m_kind);
     dc.Detach();
     EndPaint(&ps);
+}
+
+void CTextPanel::Refresh()
+{
+    SetScrollOffset(0);
+    InvalidateRect(nullptr, TRUE);
+    UpdateAccessibleText();
+}
+
+void CTextPanel::UpdateAccessibleText()
+{
+    SetAccessibleText(m_strText);
+}
+
+void CTextPanel::SetTextTenths(int nTenths)
+{
+    nTenths = std::clamp(nTenths, kSmallestTextTenths, kLargestTextTenths);
+    if (nTenths == m_nTextTenths)
+        return;
+    SetScrollOffset(GetScrollOffset() * nTenths / m_nTextTenths);
+    InvalidateRect(nullptr, TRUE);
+    m_nTextTenths = nTenths;
+}
+
+void CTextPanel::Scroll(UINT nRequest)
+{
+    SendMessage(WM_VSCROLL, nRequest);
+}
+
+void CTextPanel::DrawScrolledText(CDC* pDC, CRect rcText, UINT nFormat)
+{
+    if (m_strText.empty()) {
+        SetScrollContent(0, rcText.Height());
+        return;
+    }
+    CRect rcMeasure = rcText;
+    int nContentHeight = pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT);
+    if (nContentHeight > rcText.Height()) {
+        rcText.right -= GetScrollBarWidth();
+        rcMeasure = rcText;
+        nContentHeight = pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT);
+    }
+    SetScrollLineHeight(pDC->GetTextExtent("X").cy);
+    SetScrollContent(nContentHeight, rcText.Height());
+
+    pDC->IntersectClipRect(rcText);
+    CRect rcDraw = rcText;
+    rcDraw.OffsetRect(0, -GetScrollOffset());
+    rcDraw.bottom = rcDraw.top + nContentHeight;
+    pDC->DrawText(m_strText, rcDraw, nFormat);
 }

@@ -1,24 +1,49 @@
 #pragma once
 
+#include <string>
+
 #include "platform/CButton.h"
 #include "platform/CRect.h"
 #include "ui/PanelKind.h"
 
+class CDC;
+
 // What the scripture and the comment panel share: an owner-drawn button of
-// the main dialog whose paint is handed to the dialog's PaintPanelText. The
-// panel keeps its client rectangle from its first paint on; the dialog has a
-// fixed size, so the rectangle stays right.
+// the main dialog that shows one of the day viewer's texts, and whose paint
+// is handed to the dialog's PaintPanelText. The panel keeps what is its own:
+// its client rectangle from its first paint on (the dialog has a fixed
+// size, so the rectangle stays right), its text size for the session, where
+// its text is scrolled to, and what assistive technology reads of it.
 class CTextPanel : public CButton {
 public:
-    explicit CTextPanel(PanelKind kind)
-        : m_kind(kind)
-    {
-    }
+    // The text size in tenths of a point; nothing keeps it beyond the run.
+    static constexpr int kNormalTextTenths = 100;
+    static constexpr int kSmallestTextTenths = 60;
+    static constexpr int kLargestTextTenths = 240;
+    static constexpr int kTextStepTenths = 10;
 
-    PanelKind GetKind() const { return m_kind; }
+    // strText is the viewer's text that the panel shows; it must outlive the panel.
+    CTextPanel(PanelKind kind, const std::string& strText);
 
-    BOOL m_bRectCached = FALSE;
-    CRect m_rcPanel;
+    // The next paint that has something to paint reads the rectangle anew.
+    void ClearRectCache() { m_bRectCached = FALSE; }
+    // Another text: the panel starts at its top, repaints and reads as it.
+    void Refresh();
+    // Tells assistive technology the text the panel shows now.
+    void UpdateAccessibleText();
+
+    int GetTextTenths() const { return m_nTextTenths; }
+    // Kept between the smallest and the largest size; about the same part of
+    // a scrolled text stays in view.
+    void SetTextTenths(int nTenths);
+
+    // SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_TOP or SB_BOTTOM, for
+    // keys of the dialog's: the panel itself never takes the focus.
+    void Scroll(UINT nRequest);
+    // Draws the text in rcText, in the font selected into pDC. A text taller
+    // than the rectangle scrolls: a thin bar then takes the right edge, and
+    // the text is drawn shifted by the scroll offset, clipped to rcText.
+    void DrawScrolledText(CDC* pDC, CRect rcText, UINT nFormat);
 
 protected:
     void OnPaint();
@@ -27,4 +52,8 @@ protected:
 
 private:
     PanelKind m_kind;
+    const std::string& m_strText;
+    BOOL m_bRectCached = FALSE;
+    CRect m_rcPanel;
+    int m_nTextTenths = kNormalTextTenths;
 };

@@ -7,12 +7,6 @@ BEGIN_MESSAGE_MAP(CViewerApp, CWinApp)
     ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
-// No name of its own: the framework takes the executable's.
-CViewerApp::CViewerApp()
-    : CWinApp(nullptr)
-{
-}
-
 BOOL CViewerApp::InitInstance()
 {
     Enable3dControlsStatic();

@@ -6,8 +6,6 @@
 // window and lets the process end as soon as the dialog closes.
 class CViewerApp : public CWinApp {
 public:
-    CViewerApp();
-
     BOOL InitInstance() override;
 
 protected:

@@ -1,6 +1,5 @@
 #include "ui/CViewerDlg.h"
 
-#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -24,10 +23,8 @@ constexpr int kMarginBordersX = 5;
 constexpr int kMarginBordersY = 3;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// The panels draw the file's text as it stands: an "&" is an "&", not a
-// mnemonic prefix.
-constexpr UINT kCommentFormat = DT_WORDBREAK | DT_NOPREFIX;
-constexpr UINT kScriptureFormat = DT_WORDBREAK | DT_CENTER | DT_NOPREFIX;
+constexpr UINT kCommentFormat = DT_WORDBREAK;
+constexpr UINT kScriptureFormat = DT_WORDBREAK | DT_CENTER;
 
 } // namespace
 
@@ -59,6 +56,8 @@ CViewerDlg::CViewerDlg(CWnd* pParent)
 CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock)
     : CDialog(IDD_QUORVEL_DIALOG, pParent)
     , m_viewer(*this, std::move(clock))
+    , m_commentPanel(m_viewer.m_strComment)
+    , m_scripturePanel(m_viewer.m_strScripture)
 {
     m_hIcon = LoadIcon(IDR_MAINFRAME);
     m_hAccel = LoadAccelerators(IDR_ACCELERATORS);
@@ -85,15 +84,17 @@ BOOL CViewerDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
     m_commentPanel.SubclassDlgItem(IDC_COMMENT, this);
-    m_commentPanel.m_bRectCached = FALSE;
+    m_commentPanel.ClearRectCache();
     m_scripturePanel.SubclassDlgItem(IDC_SCRIPTURE, this);
-    m_scripturePanel.m_bRectCached = FALSE;
+    m_scripturePanel.ClearRectCache();
     m_creditStrip.SubclassDlgItem(IDC_CREDIT, this);
     m_creditStrip.FitToLine();
     m_creditStrip.SetAccessibleText(CCreditStrip::Line());
 
     const bool bStarted = m_viewer.Start();
-    UpdateAccessibleTexts(); // the load error text too
+    // What a failed start leaves, the load error text, is read out too.
+    m_commentPanel.UpdateAccessibleText();
+    m_scripturePanel.UpdateAccessibleText();
     // FALSE: the viewer has put the focus in the date selector.
     return bStarted ? FALSE : TRUE;
 }
@@ -103,12 +104,6 @@ BOOL CViewerDlg::PreTranslateMessage(MSG* pMsg)
     if (m_hAccel != nullptr && TranslateAccelerator(m_hWnd, m_hAccel, pMsg))
         return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
-}
-
-void CViewerDlg::UpdateAccessibleTexts()
-{
-    m_scripturePanel.SetAccessibleText(m_viewer.m_strScripture);
-    m_commentPanel.SetAccessibleText(m_viewer.m_strComment);
 }
 
 CWnd* CViewerDlg::DateSelector() const
@@ -145,13 +140,9 @@ void CViewerDlg::SetCaption(const std::string& strText)
 void CViewerDlg::RefreshPanels()
 {
     UpdateData(FALSE);
-    // Another day starts at its top.
-    m_commentPanel.SetScrollOffset(0);
-    m_scripturePanel.SetScrollOffset(0);
-    m_commentPanel.InvalidateRect(nullptr, TRUE);
-    m_scripturePanel.InvalidateRect(nullptr, TRUE);
+    m_commentPanel.Refresh();
+    m_scripturePanel.Refresh();
     m_creditStrip.InvalidateRect(nullptr, TRUE);
-    UpdateAccessibleTexts();
 }
 
 void CViewerDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)
@@ -210,37 +201,26 @@ void CViewerDlg::OnToday()
     m_viewer.GoToday();
 }
 
+// Both panels take one size, stepped from the comment's.
 void CViewerDlg::OnTextLarger()
 {
-    SetPanelTextTenths(m_nPanelTextTenths + kTextStepTenths);
+    SetPanelTextTenths(m_commentPanel.GetTextTenths() + CTextPanel::kTextStepTenths);
 }
 
 void CViewerDlg::OnTextSmaller()
 {
-    SetPanelTextTenths(m_nPanelTextTenths - kTextStepTenths);
+    SetPanelTextTenths(m_commentPanel.GetTextTenths() - CTextPanel::kTextStepTenths);
 }
 
 void CViewerDlg::OnTextNormal()
 {
-    SetPanelTextTenths(kNormalTextTenths);
+    SetPanelTextTenths(CTextPanel::kNormalTextTenths);
 }
 
 void CViewerDlg::SetPanelTextTenths(int nTenths)
 {
-    nTenths = std::clamp(nTenths, kSmallestTextTenths, kLargestTextTenths);
-    if (nTenths == m_nPanelTextTenths)
-        return;
-    for (CTextPanel* pPanel : { &PanelOf(PanelScripture), &PanelOf(PanelComment) }) {
-        // About the same part of a scrolled text stays in view.
-        pPanel->SetScrollOffset(pPanel->GetScrollOffset() * nTenths / m_nPanelTextTenths);
-        pPanel->InvalidateRect(nullptr, TRUE);
-    }
-    m_nPanelTextTenths = nTenths;
-}
-
-void CViewerDlg::ScrollComment(UINT nRequest)
-{
-    m_commentPanel.SendMessage(WM_VSCROLL, nRequest);
+    m_scripturePanel.SetTextTenths(nTenths);
+    m_commentPanel.SetTextTenths(nTenths);
 }
 
 // The day shown as plain text: the caption, the scripture and the comment,
@@ -271,8 +251,9 @@ void CViewerDlg::PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind)
 {
     if (pDC == nullptr)
         return;
+    CTextPanel& panel = PanelOf(kind);
     CFont font;
-    font.CreatePointFont(m_nPanelTextTenths, kind == PanelComment ? "Arial" : "Arial Bold");
+    font.CreatePointFont(panel.GetTextTenths(), kind == PanelComment ? "Arial" : "Arial Bold");
 
     const int nBorder = GetSystemMetrics(SM_CXBORDER);
     CRect rcText = rcPanel;
@@ -284,36 +265,9 @@ void CViewerDlg::PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind)
     const COLORREF crOldBk = pDC->SetBkColor(kWhite);
     pDC->FillRect(rcPanel, pOldBrush);
 
-    const std::string& strText = kind == PanelComment ? m_viewer.m_strComment : m_viewer.m_strScripture;
-    DrawScrolledText(pDC, PanelOf(kind), strText, rcText, kind == PanelComment ? kCommentFormat : kScriptureFormat);
+    panel.DrawScrolledText(pDC, rcText, kind == PanelComment ? kCommentFormat : kScriptureFormat);
 
     pDC->SelectObject(pOldFont);
     pDC->SetBkColor(crOldBk);
     font.DeleteObject();
-}
-
-// A text taller than its panel scrolls: measure it, tell the panel how tall
-// it is (a thin bar then takes the right edge), and draw it shifted by the
-// panel's offset, clipped to the text rectangle.
-void CViewerDlg::DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText, UINT nFormat)
-{
-    if (strText.empty()) {
-        panel.SetScrollContent(0, rcText.Height());
-        return;
-    }
-    CRect rcMeasure = rcText;
-    int nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
-    if (nContentHeight > rcText.Height()) {
-        rcText.right -= CButton::GetScrollBarWidth();
-        rcMeasure = rcText;
-        nContentHeight = pDC->DrawText(strText, rcMeasure, nFormat | DT_CALCRECT);
-    }
-    panel.SetScrollLineHeight(pDC->GetTextExtent("X", 1).cy);
-    panel.SetScrollContent(nContentHeight, rcText.Height());
-
-    pDC->IntersectClipRect(rcText);
-    CRect rcDraw = rcText;
-    rcDraw.OffsetRect(0, -panel.GetScrollOffset());
-    rcDraw.bottom = rcDraw.top + nContentHeight;
-    pDC->DrawText(strText, rcDraw, nFormat);
 }

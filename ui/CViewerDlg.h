@@ -26,19 +26,11 @@ public:
     // Tests fix the day the viewer starts on through its clock.
     CViewerDlg(CWnd* pParent, CDayViewer::Clock clock);
 
-    // Paints one text panel: white, with its text wrapped inside a small
-    // margin and shifted by the panel's scroll offset.
+    // Paints one text panel: white, with its text in the panel's size,
+    // wrapped inside a small margin and scrolled as the panel is.
     void PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind);
 
     const CDayViewer& GetViewer() const { return m_viewer; }
-
-    // The panels' text size for this session, in tenths of a point; nothing
-    // keeps it beyond the run.
-    static constexpr int kNormalTextTenths = 100;
-    static constexpr int kSmallestTextTenths = 60;
-    static constexpr int kLargestTextTenths = 240;
-    static constexpr int kTextStepTenths = 10;
-    int GetPanelTextTenths() const { return m_nPanelTextTenths; }
 
     // Keys of the accelerator table come here before any control sees them.
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -66,12 +58,12 @@ protected:
     void OnTextSmaller();
     void OnTextNormal();
     void OnEditCopy();
-    void OnCommentLineUp() { ScrollComment(SB_LINEUP); }
-    void OnCommentLineDown() { ScrollComment(SB_LINEDOWN); }
-    void OnCommentPageUp() { ScrollComment(SB_PAGEUP); }
-    void OnCommentPageDown() { ScrollComment(SB_PAGEDOWN); }
-    void OnCommentTop() { ScrollComment(SB_TOP); }
-    void OnCommentEnd() { ScrollComment(SB_BOTTOM); }
+    void OnCommentLineUp() { m_commentPanel.Scroll(SB_LINEUP); }
+    void OnCommentLineDown() { m_commentPanel.Scroll(SB_LINEDOWN); }
+    void OnCommentPageUp() { m_commentPanel.Scroll(SB_PAGEUP); }
+    void OnCommentPageDown() { m_commentPanel.Scroll(SB_PAGEDOWN); }
+    void OnCommentTop() { m_commentPanel.Scroll(SB_TOP); }
+    void OnCommentEnd() { m_commentPanel.Scroll(SB_BOTTOM); }
 
     DECLARE_MESSAGE_MAP()
 
@@ -79,10 +71,6 @@ private:
     CWnd* DateSelector() const;
     CTextPanel& PanelOf(PanelKind kind);
     void SetPanelTextTenths(int nTenths);
-    void ScrollComment(UINT nRequest);
-    // What assistive technology reads: the texts the panels show.
-    void UpdateAccessibleTexts();
-    static void DrawScrolledText(CDC* pDC, CTextPanel& panel, const std::string& strText, CRect rcText, UINT nFormat);
 
     HICON m_hIcon = nullptr;
     CDayViewer m_viewer;
@@ -90,5 +78,4 @@ private:
     CScripturePanel m_scripturePanel;
     CCreditStrip m_creditStrip;
     HACCEL m_hAccel = nullptr;
-    int m_nPanelTextTenths = kNormalTextTenths;
 };

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/detail/Widgets.h"
+#include "platform/detail/OwnerDrawWidget.h"
 
 namespace platform::detail {
 namespace {

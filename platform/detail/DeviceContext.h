@@ -4,25 +4,28 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <memory>
 
-#include "platform/CDC.h"
-#include "platform/TextLayoutCache.h"
 #include "platform/Types.h"
+#include "platform/detail/TextLayoutCache.h"
 
 class CBrush;
 class CFont;
 class CPen;
 
-namespace platform {
+namespace platform::detail {
+
+class DrawObserver;
 
 // The state behind a device context handle. A fresh one draws black text on
-// an opaque white background with the white stock brush, the black stock
-// pen, the system font, and the current position at 0,0.
+// an opaque white background, with the white stock brush, no pen (the layer
+// draws no lines), the system font, and the current position at 0,0.
 class DeviceContext {
 public:
+    static constexpr COLORREF kTextColor = RGB(0, 0, 0);
+
     // pPainter may be null: nothing is drawn then. rcClient is the drawable
-    // area in the context's coordinates.
+    // area in the context's coordinates; nWindowID the control id of the
+    // window painted, 0 for none.
     DeviceContext(QPainter* pPainter, const QRect& rcClient, int nWindowID);
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
@@ -32,16 +35,14 @@ public:
     int m_nWindowID;
     CFont* m_pFont;
     CBrush* m_pBrush;
-    CPen* m_pPen;
-    COLORREF m_crBk;
-    COLORREF m_crText;
-    int m_nBkMode;
+    CPen* m_pPen = nullptr;
+    COLORREF m_crBk = RGB(255, 255, 255);
     UINT m_nTextAlign = 0;
     QPoint m_ptCurrent;
-    CDC m_wrapper;             // what CDC::FromHandle returns
     TextLayoutCache m_layouts; // what DrawText laid out last
+    DrawObserver* m_pObserver; // the testing library's, when it watches
 
     const QFont& CurrentQFont() const;
 };
 
-} // namespace platform
+} // namespace platform::detail

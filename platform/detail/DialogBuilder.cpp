@@ -4,12 +4,18 @@
 #include <QListView>
 
 #include "platform/Constants.h"
-#include "platform/FontResolver.h"
 #include "platform/SystemMetrics.h"
-#include "platform/TextCodec.h"
 #include "platform/detail/Accessibility.h"
+#include "platform/detail/ComboBoxWidget.h"
+#include "platform/detail/DialogWidget.h"
+#include "platform/detail/FontResolver.h"
+#include "platform/detail/GroupBoxWidget.h"
 #include "platform/detail/IconImage.h"
-#include "platform/detail/Widgets.h"
+#include "platform/detail/OwnerDrawWidget.h"
+#include "platform/detail/PushButtonWidget.h"
+#include "platform/detail/ScreenResolution.h"
+#include "platform/detail/StaticWidget.h"
+#include "platform/detail/TextCodec.h"
 
 namespace platform::detail {
 namespace {
@@ -27,6 +33,40 @@ int MulDiv(int a, int b, int c)
     const long long product = static_cast<long long>(a) * b;
     const long long half = c / 2;
     return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+// The size of one dialog unit's base, in pixels.
+struct DialogBaseUnits {
+    int nCharWidth = 0;
+    int nCharHeight = 0;
+};
+
+DialogBaseUnits MeasureDialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int total = 0;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        total += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
+    }
+    return DialogBaseUnits { (total + kLettersInAverage / 2) / kLettersInAverage, metrics.height() };
+}
+
+// Maps edges rather than sizes, so that controls that touch in dialog units
+// touch in pixels too.
+QRect MapDialogUnits(const DialogBaseUnits& units, int x, int y, int cx, int cy)
+{
+    const int left = MulDiv(x, units.nCharWidth, kHorizontalUnitsPerChar);
+    const int top = MulDiv(y, units.nCharHeight, kVerticalUnitsPerChar);
+    const int right = MulDiv(x + cx, units.nCharWidth, kHorizontalUnitsPerChar);
+    const int bottom = MulDiv(y + cy, units.nCharHeight, kVerticalUnitsPerChar);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The template's font: its point size at the screen's resolution, rounded.
+QFont DialogFont(const DialogTemplate& tpl)
+{
+    const int pixels = MulDiv(tpl.nPointSize, ScreenLogPixelsY(), kPointsPerInch);
+    return MakeFont(tpl.pszFaceName != nullptr ? tpl.pszFaceName : "MS Sans Serif", pixels);
 }
 
 template<class Widget> Widget* Make(const DialogItemTemplate& item, DialogWidget* dialog, WindowAdapter*& adapter)
@@ -92,48 +132,17 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
 
 } // namespace
 
-DialogBaseUnits MeasureDialogBaseUnits(const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    int total = 0;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        total += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
-    }
-    return DialogBaseUnits { (total + kLettersInAverage / 2) / kLettersInAverage, metrics.height() };
-}
-
-QRect MapDialogUnits(const DialogBaseUnits& units, int x, int y, int cx, int cy)
-{
-    const int left = MulDiv(x, units.nCharWidth, kHorizontalUnitsPerChar);
-    const int top = MulDiv(y, units.nCharHeight, kVerticalUnitsPerChar);
-    const int right = MulDiv(x + cx, units.nCharWidth, kHorizontalUnitsPerChar);
-    const int bottom = MulDiv(y + cy, units.nCharHeight, kVerticalUnitsPerChar);
-    return QRect(left, top, right - left, bottom - top);
-}
-
-QFont DialogFont(const DialogTemplate& tpl)
-{
-    const int pixels = MulDiv(tpl.nPointSize, ScreenLogPixelsY(), kPointsPerInch);
-    return MakeFont(tpl.pszFaceName != nullptr ? tpl.pszFaceName : "MS Sans Serif", pixels, false, false);
-}
-
-DialogWidget* BuildDialog(const DialogTemplate& tpl, QWidget* owner, DialogBaseUnits* pUnits)
+DialogWidget* BuildDialog(const DialogTemplate& tpl)
 {
     InstallAccessibility();
-    auto* dialog = new DialogWidget(tpl.dwStyle, tpl.dwExStyle, owner);
+    auto* dialog = new DialogWidget(tpl.dwStyle, tpl.dwExStyle);
     const QFont font = DialogFont(tpl);
     dialog->setFont(font);
     const DialogBaseUnits units = MeasureDialogBaseUnits(font);
-    if (pUnits != nullptr)
-        *pUnits = units;
     dialog->SetText(ToQString(tpl.pszCaption != nullptr ? tpl.pszCaption : ""));
 
-    const QSize client = MapDialogUnits(units, 0, 0, tpl.cx, tpl.cy).size();
-    if ((tpl.dwStyle & WS_THICKFRAME) != 0) {
-        dialog->resize(client);
-    } else {
-        dialog->setFixedSize(client);
-    }
+    // No template has a sizing border: every dialog keeps its size.
+    dialog->setFixedSize(MapDialogUnits(units, 0, 0, tpl.cx, tpl.cy).size());
 
     QWidget* previous = nullptr;
     for (const DialogItemTemplate& item : tpl.items) {

@@ -2,11 +2,11 @@
 
 #include <QPixmap>
 
-namespace platform {
+namespace platform::detail {
 
 // What an icon handle points at: the image, made when first loaded.
 struct IconImage {
     QPixmap pixmap;
 };
 
-} // namespace platform
+} // namespace platform::detail

@@ -11,9 +11,9 @@
 #include "platform/CMenu.h"
 #include "platform/CWnd.h"
 #include "platform/Constants.h"
-#include "platform/TextCodec.h"
 #include "platform/detail/DeviceContext.h"
 #include "platform/detail/IconImage.h"
+#include "platform/detail/TextCodec.h"
 
 namespace platform::detail {
 
@@ -93,15 +93,16 @@ LRESULT WindowAdapter::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(previous);
     }
     case WM_ICONERASEBKGND: {
-        CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-        if (dc == nullptr)
+        CDC dc;
+        if (!dc.Attach(reinterpret_cast<HDC>(wParam)))
             return 0;
         const QColor face = Widget()->palette().color(QPalette::Window);
         CBrush brush(
             RGB(static_cast<BYTE>(face.red()), static_cast<BYTE>(face.green()), static_cast<BYTE>(face.blue())));
         const QRect client = ClientRect();
         const CRect area(client.left(), client.top(), client.right() + 1, client.bottom() + 1);
-        dc->FillRect(area, &brush);
+        dc.FillRect(area, &brush);
+        dc.Detach();
         return 1;
     }
     default:
@@ -143,22 +144,17 @@ bool WindowAdapter::UpdateRegion(QRect* bounds) const
 HDC WindowAdapter::BeginPaint(PAINTSTRUCT* ps)
 {
     if (!m_pDC) {
-        QRect bounds;
-        UpdateRegion(&bounds);
         if (m_pPaintEvent != nullptr) {
             // Qt allows a painter on a widget only inside its paint event.
             m_pPainter = std::make_unique<QPainter>(Widget());
             const QMargins margins = NonClientMargins();
             m_pPainter->translate(margins.left(), margins.top());
         }
-        m_pDC = std::make_unique<platform::DeviceContext>(m_pPainter.get(), ClientRect(), m_nID);
+        m_pDC = std::make_unique<DeviceContext>(m_pPainter.get(), ClientRect(), m_nID);
         m_rgnUpdate = QRegion();
         m_bInvalid = false;
-        if (ps != nullptr) {
+        if (ps != nullptr)
             ps->hdc = m_pDC.get();
-            ps->fErase = TRUE;
-            ps->rcPaint = CRect(bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1);
-        }
     }
     return m_pDC.get();
 }
@@ -224,6 +220,11 @@ void WindowAdapter::ShowSystemMenu(const QPoint& globalPos)
         });
     }
     menu->popup(globalPos);
+}
+
+Qt::FocusPolicy TabFocusPolicy(DWORD dwStyle)
+{
+    return (dwStyle & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
 void WindowAdapter::NotifyParent(UINT nCode)

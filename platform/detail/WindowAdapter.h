@@ -52,9 +52,6 @@ public:
     virtual void SetAccessibleText(const QString& text) { Widget()->setAccessibleName(text); }
     virtual QString AccessibleText() const { return Widget()->accessibleName(); }
 
-    // A top-level window's owner.
-    virtual QWidget* Owner() const { return nullptr; }
-
     // The border that the window draws around its client area.
     virtual QMargins NonClientMargins() const { return {}; }
     // The client area, in client coordinates (origin 0,0).
@@ -96,11 +93,14 @@ private:
     QRegion m_rgnUpdate;
     bool m_bInvalid = false;
     std::unique_ptr<QPainter> m_pPainter;
-    std::unique_ptr<platform::DeviceContext> m_pDC;
+    std::unique_ptr<DeviceContext> m_pDC;
     std::unique_ptr<CMenu> m_pSystemMenu;
     HICON m_hIconBig = nullptr;
     HICON m_hIconSmall = nullptr;
 };
+
+// What a control's WS_TABSTOP style asks of Qt: Tab reaches it, or only a click.
+Qt::FocusPolicy TabFocusPolicy(DWORD dwStyle);
 
 // A Qt widget class with the adapter mixed in.
 template<class QtBase>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Testing.h"
-#include "tests/platform/RowName.h"
+#include "tests/platform/AccessibleRow.h"
 #include "tests/platform/TestDialogs.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -25,35 +25,26 @@ protected:
     test::CLogDialog m_dlg;
 };
 
-struct RoleRow {
-    const char* name;
-    int nID;
-    QAccessible::Role role;
-    const char* pszName;
-};
-
 class AccessibleRoleTest
     : public AccessibilityTest
-    , public ::testing::WithParamInterface<RoleRow> { };
+    , public ::testing::WithParamInterface<test::AccessibleRow> { };
 
 TEST_P(AccessibleRoleTest, ControlHasItsRoleAndName)
 {
-    QAccessibleInterface* iface = Interface(GetParam().nID);
-    ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->role(), GetParam().role);
-    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszName);
+    test::ExpectAccessible(Widget(GetParam().nID), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, AccessibleRoleTest,
-    ::testing::Values(RoleRow { "dialog_by_its_caption", 0, QAccessible::Dialog, "Panels" },
-        RoleRow { "default_button", IDOK, QAccessible::Button, "OK" },
-        RoleRow { "button_without_its_mnemonic_prefix", test::kIdNext, QAccessible::Button, "Next" },
-        RoleRow { "disabled_button", test::kIdDisabledButton, QAccessible::Button, "Off" },
-        RoleRow { "group_box_without_caption", -1, QAccessible::Grouping, "" },
-        RoleRow { "empty_list", test::kIdList, QAccessible::ComboBox, "" },
-        RoleRow { "owner_drawn_panel_before_its_owner_speaks", test::kIdPanel, QAccessible::StaticText, "" },
-        RoleRow { "static_text_as_shown", test::kIdStatic, QAccessible::StaticText, "A && B" }),
-    test::RowName {});
+    ::testing::Values(test::AccessibleRow { "dialog_by_its_caption", 0, QAccessible::Dialog, "Panels" },
+        test::AccessibleRow { "default_button", IDOK, QAccessible::Button, "OK" },
+        test::AccessibleRow { "button_without_its_mnemonic_prefix", test::kIdNext, QAccessible::Button, "Next" },
+        test::AccessibleRow { "disabled_button", test::kIdDisabledButton, QAccessible::Button, "Off" },
+        test::AccessibleRow { "group_box_without_caption", -1, QAccessible::Grouping, "" },
+        test::AccessibleRow { "empty_list", test::kIdList, QAccessible::ComboBox, "" },
+        test::AccessibleRow {
+            "owner_drawn_panel_before_its_owner_speaks", test::kIdPanel, QAccessible::StaticText, "" },
+        test::AccessibleRow { "static_text_as_shown", test::kIdStatic, QAccessible::StaticText, "A && B" }),
+    CaseName());
 
 TEST_F(AccessibilityTest, OwnerDrawnPanelReadsAsTheTextItsOwnerGives)
 {
@@ -104,10 +95,10 @@ TEST_F(AccessibilityTest, ButtonsWorkFromTheKeyboardAlone)
     m_dlg.m_hWnd->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), test::kIdNext);
+    ASSERT_EQ(test::Focused()->GetDlgCtrlID(), test::kIdNext);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDOK);
+    EXPECT_EQ(test::Focused()->GetDlgCtrlID(), IDOK);
     EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::kIdNext });
     EXPECT_EQ(m_dlg.GetEndCode(), -1);
 }

@@ -9,7 +9,7 @@
 
 #include "platform/CDialog.h"
 #include "platform/CWinApp.h"
-#include "platform/Testing.h"
+#include "platform/testing/ScopedDialogHook.h"
 #include "tests/platform/TestDialogs.h"
 
 namespace {

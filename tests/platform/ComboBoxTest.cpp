@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "tests/platform/TestDialogs.h"
-
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 // The combo box messages, each on a list that starts as "b", "a" with
 // nothing selected (inserted at explicit positions, so not sorted).
 struct ComboRow {
-    const char* name;
+    const char* pszName;
     UINT nMsg;
     int wParam;
     const char* text;
@@ -67,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Messages, ComboBoxTest,
     ::testing::Values(ComboRow { "insert_at_front", CB_INSERTSTRING, 0, "c", 0, { "c", "b", "a" }, CB_ERR },
         ComboRow { "insert_at_count_appends", CB_INSERTSTRING, 2, "c", 2, { "b", "a", "c" }, CB_ERR },
         ComboRow { "insert_past_count_refused", CB_INSERTSTRING, 3, "c", CB_ERR, { "b", "a" }, CB_ERR },
-        ComboRow { "insert_minus_one_appends", CB_INSERTSTRING, -1, "c", 2, { "b", "a", "c" }, CB_ERR },
+        ComboRow { "insert_before_the_front_refused", CB_INSERTSTRING, -1, "c", CB_ERR, { "b", "a" }, CB_ERR },
         ComboRow { "insert_keeps_selected_item", CB_INSERTSTRING, 0, "c", 0, { "c", "b", "a" }, 2, 1 },
         ComboRow { "reset_empties_and_clears_selection", CB_RESETCONTENT, 0, nullptr, 0, {}, CB_ERR, 1 },
         ComboRow { "select_in_range", CB_SETCURSEL, 1, nullptr, 1, { "b", "a" }, 1 },
         ComboRow { "select_past_end_clears", CB_SETCURSEL, 2, nullptr, CB_ERR, { "b", "a" }, CB_ERR, 0 },
         ComboRow { "select_minus_one_clears", CB_SETCURSEL, -1, nullptr, CB_ERR, { "b", "a" }, CB_ERR, 0 },
         ComboRow { "count", CB_GETCOUNT, 0, nullptr, 2, { "b", "a" }, CB_ERR }),
-    test::RowName());
+    CaseName());
 
 // A shown, active dialog whose list holds three labels, the first selected,
 // with the focus in the list.
@@ -87,9 +86,9 @@ protected:
         m_dlg.m_hWnd->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
         m_pList = m_dlg.GetDlgItem(test::kIdList);
-        for (const char* label : { "January 1", "February 1", "March 1" }) {
-            m_pList->SendMessage(CB_INSERTSTRING, -1, Text(label));
-        }
+        WPARAM nPosition = 0;
+        for (const char* label : { "January 1", "February 1", "March 1" })
+            m_pList->SendMessage(CB_INSERTSTRING, nPosition++, Text(label));
         m_pList->SendMessage(CB_SETCURSEL, 0);
         m_pList->SetFocus();
     }
@@ -123,7 +122,7 @@ TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->window()->isVisible(); }));
     EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::CLogDialog::kLogSelChange });
     EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
-    EXPECT_EQ(CWnd::GetFocus(), list);
+    EXPECT_EQ(test::Focused(), list);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "platform/CFont.h"
 #include "platform/CGdiObject.h"
 #include "platform/Constants.h"
-#include "platform/DrawRecorder.h"
-#include "platform/Testing.h"
+#include "platform/testing/CImageDC.h"
+#include "platform/testing/DrawRecorder.h"
 
 namespace {
 
@@ -17,18 +17,28 @@ protected:
     QImage m_image { 200, 50, QImage::Format_RGB32 };
 };
 
-TEST_F(DeviceContextTest, FreshContextDrawsBlackOnOpaqueWhiteWithTheWhiteBrush)
+TEST_F(DeviceContextTest, FreshContextDrawsBlackTextOnOpaqueWhite)
 {
+    m_image.fill(Qt::red);
+    platform::CDrawRecorder recorder;
     platform::CImageDC dc(m_image);
-    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
-    EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
-    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
-    EXPECT_EQ(dc.GetCurrentBrush(), GetStockObject(WHITE_BRUSH));
-    EXPECT_EQ(dc.GetCurrentPen(), GetStockObject(BLACK_PEN));
-    EXPECT_EQ(dc.GetCurrentFont(), GetStockObject(SYSTEM_FONT));
-    EXPECT_EQ(dc.GetTextAlign(), TA_NOUPDATECP);
-    EXPECT_EQ(dc.GetCurrentPosition().x, 0);
-    EXPECT_EQ(dc.GetCurrentPosition().y, 0);
+    dc.TextOut(10, 10, "Wg");
+    const auto runs = recorder.RecordsOf(DrawRecord::Kind::Text);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].color, RGB(0, 0, 0));
+    EXPECT_EQ(runs[0].bkColor, RGB(255, 255, 255));
+    int nWhite = 0;
+    int nDark = 0;
+    for (int y = runs[0].rect.top; y < runs[0].rect.bottom; ++y) {
+        for (int x = runs[0].rect.left; x < runs[0].rect.right; ++x) {
+            const QRgb pixel = m_image.pixel(x, y);
+            EXPECT_NE(pixel, qRgb(255, 0, 0)) << "the background is opaque at " << x << "," << y;
+            nWhite += pixel == qRgb(255, 255, 255) ? 1 : 0;
+            nDark += qGray(pixel) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(nWhite, 0);
+    EXPECT_GT(nDark, 0);
 }
 
 TEST_F(DeviceContextTest, EachSelectAndSetReturnsWhatItReplaced)
@@ -37,25 +47,26 @@ TEST_F(DeviceContextTest, EachSelectAndSetReturnsWhatItReplaced)
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
 
-    EXPECT_EQ(dc.SelectStockObject(WHITE_BRUSH), GetStockObject(WHITE_BRUSH));
-    EXPECT_EQ(dc.SelectStockObject(NULL_PEN), GetStockObject(BLACK_PEN));
-    EXPECT_EQ(dc.SelectStockObject(BLACK_PEN), GetStockObject(NULL_PEN));
-    EXPECT_EQ(dc.SelectObject(&font), GetStockObject(SYSTEM_FONT));
-    EXPECT_EQ(dc.SelectObject(static_cast<CFont*>(GetStockObject(SYSTEM_FONT))), &font);
+    EXPECT_EQ(dc.SelectStockObject(WHITE_BRUSH), GetStockObject(WHITE_BRUSH)) << "a fresh context's brush";
+    EXPECT_EQ(dc.SelectStockObject(NULL_PEN), nullptr) << "a fresh context has no pen";
+    EXPECT_EQ(dc.SelectStockObject(NULL_PEN), GetStockObject(NULL_PEN));
+    CFont* systemFont = dc.SelectObject(&font);
+    ASSERT_NE(systemFont, nullptr);
+    EXPECT_EQ(dc.SelectObject(systemFont), &font);
     EXPECT_EQ(dc.SetBkColor(RGB(255, 0, 0)), RGB(255, 255, 255));
     EXPECT_EQ(dc.SetBkColor(RGB(255, 255, 255)), RGB(255, 0, 0));
-    EXPECT_EQ(dc.SetTextColor(RGB(0, 0, 255)), RGB(0, 0, 0));
-    EXPECT_EQ(dc.SetTextAlign(TA_UPDATECP), TA_NOUPDATECP);
-    EXPECT_EQ(dc.SetBkMode(TRANSPARENT), OPAQUE);
-    EXPECT_EQ(dc.SelectObject(static_cast<CFont*>(nullptr)), nullptr) << "nothing selected, nothing replaced";
+    EXPECT_EQ(dc.SetTextAlign(TA_UPDATECP), 0u);
+    CFont notCreated;
+    EXPECT_EQ(dc.SelectObject(&notCreated), nullptr) << "nothing selected, nothing replaced";
+    EXPECT_EQ(dc.SelectObject(systemFont), systemFont);
 }
 
 TEST_F(DeviceContextTest, FillRectWithTheReplacedStockBrushPaintsWhite)
 {
     m_image.fill(Qt::black);
+    platform::CDrawRecorder recorder;
     platform::CImageDC dc(m_image);
     CGdiObject* previous = dc.SelectStockObject(WHITE_BRUSH);
-    platform::CDrawRecorder recorder;
     CRect rect(10, 10, 30, 20);
     dc.FillRect(rect, previous);
     EXPECT_EQ(m_image.pixel(10, 10), qRgb(255, 255, 255));
@@ -69,16 +80,16 @@ TEST_F(DeviceContextTest, FillRectWithTheReplacedStockBrushPaintsWhite)
 
 TEST_F(DeviceContextTest, TextOutRunsContinueAtTheCurrentPosition)
 {
+    platform::CDrawRecorder recorder;
     platform::CImageDC dc(m_image);
     CFont regular;
     CFont italic;
     ASSERT_TRUE(regular.CreatePointFont(80, "Arial"));
     ASSERT_TRUE(italic.CreatePointFont(80, "Arial Italic"));
-    platform::CDrawRecorder recorder;
 
     CFont* previous = dc.SelectObject(&regular);
     dc.SetTextAlign(TA_UPDATECP);
-    dc.TextOut(0, 0, "From ", 5);
+    dc.TextOut(0, 0, "From ");
     dc.SelectObject(&italic);
     dc.TextOut(0, 0, "the Title ");
     dc.SelectObject(&regular);
@@ -95,20 +106,21 @@ TEST_F(DeviceContextTest, TextOutRunsContinueAtTheCurrentPosition)
     EXPECT_FALSE(runs[0].bItalic);
     EXPECT_TRUE(runs[1].bItalic);
     EXPECT_EQ(runs[1].fontFamily, QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(dc.GetCurrentPosition().x, runs[2].rect.right);
-    EXPECT_TRUE(runs[0].bOpaque);
-    EXPECT_EQ(runs[0].bkColor, RGB(255, 255, 255));
 }
 
 TEST_F(DeviceContextTest, TextOutWithoutUpdateCpStandsWhereToldAndLeavesThePosition)
 {
-    platform::CImageDC dc(m_image);
     platform::CDrawRecorder recorder;
+    platform::CImageDC dc(m_image);
     dc.TextOut(15, 7, "abc");
-    ASSERT_EQ(recorder.Records().size(), 1u);
-    EXPECT_EQ(recorder.Records()[0].rect.left, 15);
-    EXPECT_EQ(recorder.Records()[0].rect.top, 7);
-    EXPECT_EQ(dc.GetCurrentPosition().x, 0);
+    dc.SetTextAlign(TA_UPDATECP);
+    dc.TextOut(15, 7, "abc");
+    const auto runs = recorder.RecordsOf(DrawRecord::Kind::Text);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].rect.left, 15);
+    EXPECT_EQ(runs[0].rect.top, 7);
+    EXPECT_EQ(runs[1].rect.left, 0) << "the current position is still 0,0";
+    EXPECT_EQ(runs[1].rect.top, 0);
 }
 
 } // namespace

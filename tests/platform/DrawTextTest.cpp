@@ -6,10 +6,9 @@
 
 #include "platform/CFont.h"
 #include "platform/Constants.h"
-#include "platform/DrawRecorder.h"
-#include "platform/Testing.h"
-
-#include "tests/platform/RowName.h"
+#include "platform/testing/CImageDC.h"
+#include "platform/testing/DrawRecorder.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -21,29 +20,28 @@ constexpr int kImageSize = 400;
 // wide as widthText, so that where lines break follows from the font's own
 // widths.
 struct DrawTextRow {
-    const char* name;
+    const char* pszName;
     const char* text;
     const char* widthText;
     UINT nFormat;
     std::vector<std::string> expectedLines;
-    std::vector<int> expectedUnderline = {}; // positions in the first line
 };
 
 class DrawTextTest : public ::testing::TestWithParam<DrawTextRow> { };
 
-TEST_P(DrawTextTest, BreaksAndPrefixesAsDrawTextDoes)
+TEST_P(DrawTextTest, BreaksLinesAsDrawTextDoes)
 {
     const DrawTextRow& row = GetParam();
     QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
+    platform::CDrawRecorder recorder;
     platform::CImageDC dc(image);
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
     dc.SelectObject(&font);
-    const SIZE width = dc.GetTextExtent(row.widthText, -1);
+    const SIZE width = dc.GetTextExtent(row.widthText);
     CRect rect(10, 10, 10 + width.cx, kImageSize);
 
-    platform::CDrawRecorder recorder;
-    const int height = dc.DrawText(row.text, -1, rect, row.nFormat);
+    const int height = dc.DrawText(row.text, rect, row.nFormat);
 
     std::vector<std::string> lines;
     for (const DrawRecord& record : recorder.RecordsOf(DrawRecord::Kind::Text)) {
@@ -53,7 +51,6 @@ TEST_P(DrawTextTest, BreaksAndPrefixesAsDrawTextDoes)
     EXPECT_EQ(height, width.cy * static_cast<int>(row.expectedLines.size()));
     const auto records = recorder.RecordsOf(DrawRecord::Kind::Text);
     ASSERT_FALSE(records.empty());
-    EXPECT_EQ(records.front().underlined, row.expectedUnderline);
     for (size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(records[i].rect.top, rect.top + width.cy * static_cast<int>(i)) << "line " << i;
     }
@@ -73,12 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DrawTextTest,
         DrawTextRow { "breaks_honoured_without_wordbreak", "one two\nthree", "one", 0, { "one two", "three" } },
         DrawTextRow { "word_longer_than_line_is_split", "aaaaaaaaaa", "aaaaa", DT_WORDBREAK, { "aaaaa", "aaaaa" } },
         DrawTextRow { "long_word_after_short_one", "a bbbbbbbbbb", "bbbbb", DT_WORDBREAK, { "a", "bbbbb", "bbbbb" } },
-        DrawTextRow { "prefix_underlines_next", "&File", "File menu", DT_WORDBREAK, { "File" }, { 0 } },
-        DrawTextRow { "prefix_inside_word", "Sa&ve", "Save menu", DT_WORDBREAK, { "Save" }, { 2 } },
-        DrawTextRow { "double_ampersand_is_one", "A && B", "A & B menu", DT_WORDBREAK, { "A & B" } },
-        DrawTextRow { "noprefix_draws_ampersands", "&File && B", "&File && B menu", DT_WORDBREAK | DT_NOPREFIX,
-            { "&File && B" } }),
-    test::RowName());
+        DrawTextRow {
+            "ampersands_drawn_as_they_stand", "&File && B", "&File && B menu", DT_WORDBREAK, { "&File && B" } }),
+    CaseName());
 
 class DrawTextPlacementTest : public ::testing::Test {
 protected:
@@ -93,11 +87,11 @@ protected:
 
 TEST_F(DrawTextPlacementTest, CentreFlagCentresEachLine)
 {
+    platform::CDrawRecorder recorder;
     platform::CImageDC dc(m_image);
     dc.SelectObject(&m_font);
-    platform::CDrawRecorder recorder;
     CRect rect(20, 0, 220, 100);
-    dc.DrawText("a rather long first line\nshort", -1, rect, DT_WORDBREAK | DT_CENTER);
+    dc.DrawText("a rather long first line\nshort", rect, DT_WORDBREAK | DT_CENTER);
     for (const DrawRecord& record : recorder.RecordsOf(DrawRecord::Kind::Text)) {
         const int leftGap = record.rect.left - rect.left;
         const int rightGap = rect.right - record.rect.right;
@@ -107,14 +101,13 @@ TEST_F(DrawTextPlacementTest, CentreFlagCentresEachLine)
 
 TEST_F(DrawTextPlacementTest, TextIsClippedToTheRectangle)
 {
+    platform::CDrawRecorder recorder;
     platform::CImageDC dc(m_image);
     dc.SelectObject(&m_font);
-    dc.SetBkMode(TRANSPARENT);
-    platform::CDrawRecorder recorder;
-    const SIZE line = dc.GetTextExtent("Wg", -1);
+    const SIZE line = dc.GetTextExtent("Wg");
     // Room for two and a half lines of five.
     CRect rect(50, 50, 150, 50 + line.cy * 5 / 2);
-    dc.DrawText("WWWW\nWWWW\nWWWW\nWWWW\nWWWW", -1, rect, DT_WORDBREAK);
+    dc.DrawText("WWWW\nWWWW\nWWWW\nWWWW\nWWWW", rect, DT_WORDBREAK);
     EXPECT_EQ(recorder.RecordsOf(DrawRecord::Kind::Text).size(), 3u) << "lines wholly below are not drawn";
     int darkOutside = 0;
     int darkInside = 0;
@@ -132,50 +125,31 @@ TEST_F(DrawTextPlacementTest, TextIsClippedToTheRectangle)
 
 TEST_F(DrawTextPlacementTest, EmptyTextDrawsNothingAndHasNoHeight)
 {
-    platform::CImageDC dc(m_image);
     platform::CDrawRecorder recorder;
+    platform::CImageDC dc(m_image);
     CRect rect(0, 0, 100, 100);
-    EXPECT_EQ(dc.DrawText("", -1, rect, DT_WORDBREAK | DT_CENTER), 0);
+    EXPECT_EQ(dc.DrawText("", rect, DT_WORDBREAK | DT_CENTER), 0);
     EXPECT_TRUE(recorder.Records().empty());
 }
 
 TEST_F(DrawTextPlacementTest, CalcRectMeasuresWithoutDrawing)
 {
+    platform::CDrawRecorder recorder;
     platform::CImageDC dc(m_image);
     dc.SelectObject(&m_font);
-    platform::CDrawRecorder recorder;
-    const SIZE line = dc.GetTextExtent("x", -1);
+    const SIZE line = dc.GetTextExtent("x");
     CRect rect(0, 0, 1000, 0);
-    const int height = dc.DrawText("one\ntwo\nthree", -1, rect, DT_WORDBREAK | DT_CALCRECT);
+    const int height = dc.DrawText("one\ntwo\nthree", rect, DT_WORDBREAK | DT_CALCRECT);
     EXPECT_EQ(height, 3 * line.cy);
     EXPECT_EQ(rect.bottom, 3 * line.cy);
     EXPECT_TRUE(recorder.Records().empty());
-}
-
-TEST_F(DrawTextPlacementTest, UnderlineIsDrawnBelowThePrefixedCharacter)
-{
-    platform::CImageDC dc(m_image);
-    dc.SelectObject(&m_font);
-    CRect plainRect(10, 10, 200, 40);
-    CRect prefixRect(10, 60, 200, 90);
-    dc.DrawText("File", -1, plainRect, 0);
-    dc.DrawText("&File", -1, prefixRect, 0);
-    int differing = 0;
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 10; x < 200; ++x) {
-            if (m_image.pixel(x, 10 + y) != m_image.pixel(x, 60 + y))
-                ++differing;
-        }
-    }
-    EXPECT_GT(differing, 0) << "the prefixed F is underlined";
-    EXPECT_LT(differing, 30) << "and nothing else changes";
 }
 
 // A device context keeps what it laid out last, so that measuring a text and
 // then drawing it breaks it once. What it keeps must never stand in for a
 // text drawn with another font, width, format or content.
 struct ReuseRow {
-    const char* name;
+    const char* pszName;
     const char* firstText;
     int nFirstPointTenths;
     int nFirstWidth;
@@ -193,6 +167,7 @@ protected:
     static std::vector<std::string> SecondLines(const ReuseRow& row, bool bFirst)
     {
         QImage image(kImageSize, kImageSize, QImage::Format_RGB32);
+        platform::CDrawRecorder recorder;
         platform::CImageDC dc(image);
         CFont firstFont;
         CFont font;
@@ -201,12 +176,11 @@ protected:
         if (bFirst) {
             dc.SelectObject(&firstFont);
             CRect first(0, 0, row.nFirstWidth, kImageSize);
-            dc.DrawText(row.firstText, -1, first, row.nFirstFormat | DT_CALCRECT);
+            dc.DrawText(row.firstText, first, row.nFirstFormat | DT_CALCRECT);
         }
         dc.SelectObject(&font);
-        platform::CDrawRecorder recorder;
         CRect rect(0, 0, row.nWidth, kImageSize);
-        dc.DrawText(row.text, -1, rect, row.nFormat);
+        dc.DrawText(row.text, rect, row.nFormat);
         std::vector<std::string> lines;
         for (const DrawRecord& record : recorder.RecordsOf(DrawRecord::Kind::Text)) {
             lines.push_back(record.text.toStdString());
@@ -231,9 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DrawTextReuseTest,
         ReuseRow { "larger_font", kReuseText, 80, 120, DT_WORDBREAK, kReuseText, 140, 120, DT_WORDBREAK },
         ReuseRow { "narrower", kReuseText, 100, 200, DT_WORDBREAK, kReuseText, 100, 90, DT_WORDBREAK },
         ReuseRow { "without_wordbreak", kReuseText, 100, 120, DT_WORDBREAK, kReuseText, 100, 120, 0 },
-        ReuseRow { "prefixes_taken_literally", "&a&b &c", 100, 120, 0, "&a&b &c", 100, 120, DT_NOPREFIX },
         ReuseRow { "other_text_of_the_same_length", "alpha beta gamma", 100, 60, DT_WORDBREAK, "alphabeta  gamma", 100,
             60, DT_WORDBREAK }),
-    test::RowName());
+    CaseName());
 
 } // namespace

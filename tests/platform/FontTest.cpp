@@ -4,18 +4,17 @@
 #include <string>
 
 #include "platform/CFont.h"
-#include "platform/Constants.h"
-#include "platform/SystemMetrics.h"
-
-#include "tests/platform/RowName.h"
+#include "platform/detail/FontData.h"
+#include "platform/testing/ScopedScreenResolution.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 struct HeightRow {
-    const char* name;
+    const char* pszName;
     int nDotsPerInch;
     int nTenths;
-    LONG expectedHeight;
+    int nExpectedPixels;
 };
 
 class PointFontHeightTest : public ::testing::TestWithParam<HeightRow> { };
@@ -25,23 +24,20 @@ TEST_P(PointFontHeightTest, AsksForTheTruncatedPixelHeight)
     platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(GetParam().nTenths, "Arial"));
-    LOGFONT logFont;
-    ASSERT_TRUE(font.GetLogFont(&logFont));
-    EXPECT_EQ(logFont.lfHeight, GetParam().expectedHeight);
-    EXPECT_EQ(logFont.lfWeight, 0);
-    EXPECT_EQ(logFont.lfItalic, 0);
-    EXPECT_EQ(logFont.lfCharSet, DEFAULT_CHARSET);
-    EXPECT_EQ(font.GetQFont().pixelSize(), -GetParam().expectedHeight);
+    EXPECT_EQ(font.GetData()->font.pixelSize(), GetParam().nExpectedPixels);
+    EXPECT_FALSE(font.CreatePointFont(GetParam().nTenths, "Arial")) << "created once";
+    EXPECT_TRUE(font.DeleteObject());
+    EXPECT_EQ(font.GetData(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, PointFontHeightTest,
-    ::testing::Values(HeightRow { "ten_points_at_96", 96, 100, -13 }, HeightRow { "eight_points_at_96", 96, 80, -10 },
-        HeightRow { "ten_points_at_120", 120, 100, -16 }, HeightRow { "eight_points_at_120", 120, 80, -13 },
-        HeightRow { "exact_division_at_72", 72, 80, -8 }),
-    test::RowName());
+    ::testing::Values(HeightRow { "ten_points_at_96", 96, 100, 13 }, HeightRow { "eight_points_at_96", 96, 80, 10 },
+        HeightRow { "ten_points_at_120", 120, 100, 16 }, HeightRow { "eight_points_at_120", 120, 80, 13 },
+        HeightRow { "exact_division_at_72", 72, 80, 8 }),
+    CaseName());
 
 struct FaceRow {
-    const char* name;
+    const char* pszName;
     const char* face;
     const char* expectedFamily;
     bool bBold;
@@ -54,7 +50,7 @@ TEST_P(FaceTest, FaceResolvesToAnInstalledFamilyAndStyle)
 {
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(100, GetParam().face));
-    const QFontInfo info(font.GetQFont());
+    const QFontInfo info(font.GetData()->font);
     EXPECT_EQ(info.family().toStdString(), GetParam().expectedFamily);
     EXPECT_EQ(info.bold(), GetParam().bBold);
     EXPECT_EQ(info.italic(), GetParam().bItalic);
@@ -68,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(Faces, FaceTest,
         FaceRow { "arial_italic", "Arial Italic", "Liberation Sans", false, true },
         FaceRow { "arial_bold_italic", "Arial Bold Italic", "Liberation Sans", true, true },
         FaceRow { "installed_family_kept", "Liberation Serif", "Liberation Serif", false, false }),
-    test::RowName());
+    CaseName());
 
 } // namespace

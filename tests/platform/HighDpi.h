@@ -1,8 +1,10 @@
 #pragma once
 
-// What the high-resolution tests share: the setting the process runs under
-// (its environment, set by CTest), where pictures go, and how text is found
-// in a rendered image.
+// What the high-resolution tests share: the logical resolutions they lay
+// dialogs out at, the setting the process runs under (its environment, set
+// by CTest), where pictures go, and how text is found in a rendered image.
+
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -21,7 +23,21 @@
 #include <cmath>
 #include <string>
 
+#include "platform/CWnd.h"
+
 namespace test {
+
+// A logical resolution that a screen can report, as the row of a table.
+struct ResolutionRow {
+    const char* pszName;
+    int nDotsPerInch;
+};
+
+inline auto LogicalResolutions()
+{
+    return ::testing::Values(
+        ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 });
+}
 
 // The device pixel ratio this run's environment asks of the screen.
 inline double ExpectedDevicePixelRatio()
@@ -55,6 +71,16 @@ inline QRect ToDevice(const QRect& logical, double dRatio)
     const int right = static_cast<int>(std::ceil((logical.right() + 1) * dRatio));
     const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * dRatio));
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// A control's client area in its dialog's coordinates, in logical pixels.
+inline QRect ClientInDialog(CWnd* pControl)
+{
+    QWidget* widget = pControl->m_hWnd;
+    CRect client;
+    pControl->GetClientRect(client);
+    const QPoint inset((widget->width() - client.Width()) / 2, (widget->height() - client.Height()) / 2);
+    return QRect(widget->mapTo(widget->window(), inset), QSize(client.Width(), client.Height()));
 }
 
 inline bool IsInk(QRgb pixel)

@@ -12,10 +12,12 @@
 #include "platform/CGdiObject.h"
 #include "platform/CPaintDC.h"
 #include "platform/SystemMetrics.h"
-#include "platform/Testing.h"
+#include "platform/detail/ScreenResolution.h"
+#include "platform/testing/RenderWindow.h"
+#include "platform/testing/ScopedScreenResolution.h"
 #include "tests/platform/HighDpi.h"
-#include "tests/platform/RowName.h"
 #include "tests/platform/TestDialogs.h"
+#include "tests/support/CaseName.h"
 
 // The layer at one screen setting of this process (CTest runs it at a
 // device pixel ratio of 1 and 2 and at 120 and 144 dots per inch), and in
@@ -52,8 +54,8 @@ protected:
         m_rcText = rcPanel;
         m_rcText.DeflateRect(kMarginBordersX * nBorder, kMarginBordersY * nBorder);
         CRect rcMeasure = m_rcText;
-        m_nTextHeight = dc.DrawText(kVerse, -1, rcMeasure, kVerseFormat | DT_CALCRECT);
-        dc.DrawText(kVerse, -1, m_rcText, kVerseFormat);
+        m_nTextHeight = dc.DrawText(kVerse, rcMeasure, kVerseFormat | DT_CALCRECT);
+        dc.DrawText(kVerse, m_rcText, kVerseFormat);
         dc.SelectObject(pOld);
     }
     DECLARE_MESSAGE_MAP()
@@ -88,15 +90,10 @@ TEST(HighDpiScreen, HasTheDevicePixelRatioTheSettingAsksFor)
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
     EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), test::ExpectedDevicePixelRatio());
     // The ratio takes the place of a higher resolution: layout stays in 96ths of an inch.
-    EXPECT_EQ(platform::ScreenLogPixelsY(), 96);
+    EXPECT_EQ(platform::detail::ScreenLogPixelsY(), 96);
 }
 
-struct ResolutionRow {
-    const char* name;
-    int nDotsPerInch;
-};
-
-class HighDpiTest : public ::testing::TestWithParam<ResolutionRow> { };
+class HighDpiTest : public ::testing::TestWithParam<test::ResolutionRow> { };
 
 TEST_P(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl)
 {
@@ -145,7 +142,7 @@ TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
 {
     Built built(GetParam().nDotsPerInch);
     const QImage image = platform::RenderWindow(&built.dlg);
-    test::KeepPicture(image, std::string("layer-panels-") + GetParam().name);
+    test::KeepPicture(image, std::string("layer-panels-") + GetParam().pszName);
 
     const double ratio = test::ExpectedDevicePixelRatio();
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio);
@@ -153,17 +150,11 @@ TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
     EXPECT_NEAR(image.width(), logical.width() * ratio, 1.0);
     EXPECT_NEAR(image.height(), logical.height() * ratio, 1.0);
 
-    // The panel's client area in the dialog's coordinates.
-    QWidget* panelWidget = built.panel.m_hWnd;
-    CRect client;
-    built.panel.GetClientRect(client);
-    const QPoint origin = panelWidget->mapTo(built.dlg.m_hWnd,
-        QPoint((panelWidget->width() - client.Width()) / 2, (panelWidget->height() - client.Height()) / 2));
+    const QRect panel = test::ClientInDialog(&built.panel);
     const CRect& rc = built.panel.m_rcText;
     ASSERT_FALSE(rc.IsRectEmpty());
     ASSERT_LE(built.panel.m_nTextHeight, rc.Height()) << "the verse fits its panel";
-    const QRect text = QRect(rc.left, rc.top, rc.Width(), rc.Height()).translated(origin);
-    const QRect panel = QRect(0, 0, client.Width(), client.Height()).translated(origin);
+    const QRect text = QRect(rc.left, rc.top, rc.Width(), rc.Height()).translated(panel.topLeft());
 
     // Inside the panel's edge, which a fractional ratio may blend into the
     // device pixels at the client area's border.
@@ -179,8 +170,6 @@ TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LogicalResolutions, HighDpiTest,
-    ::testing::Values(ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 }),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(LogicalResolutions, HighDpiTest, test::LogicalResolutions(), CaseName());
 
 } // namespace

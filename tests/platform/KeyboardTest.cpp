@@ -8,9 +8,8 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Keyboard.h"
-#include "platform/Testing.h"
-#include "tests/platform/RowName.h"
 #include "tests/platform/TestDialogs.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -33,15 +32,13 @@ public:
     struct Seen {
         UINT message;
         WPARAM vk;
-        bool bControl;
     };
     std::vector<Seen> m_aSeen;
     std::vector<WPARAM> m_aTaken; // keys used up here
-    bool m_bControlInCommand = false;
 
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        m_aSeen.push_back({ pMsg->message, pMsg->wParam, (GetKeyState(VK_CONTROL) & 0x8000) != 0 });
+        m_aSeen.push_back({ pMsg->message, pMsg->wParam });
         for (WPARAM vk : m_aTaken) {
             if (pMsg->wParam == vk)
                 return TRUE;
@@ -52,14 +49,9 @@ public:
     }
 
 protected:
-    void OnCopy() { Command(kIdCopy); }
-    void OnLarger() { Command(kIdLarger); }
-    void OnSmaller() { Command(kIdSmaller); }
-    void Command(int nID)
-    {
-        m_aLog.push_back(nID);
-        m_bControlInCommand = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-    }
+    void OnCopy() { m_aLog.push_back(kIdCopy); }
+    void OnLarger() { m_aLog.push_back(kIdLarger); }
+    void OnSmaller() { m_aLog.push_back(kIdSmaller); }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -99,7 +91,7 @@ protected:
 };
 
 struct KeyRow {
-    const char* name;
+    const char* pszName;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     UINT message;
@@ -116,7 +108,6 @@ TEST_P(VirtualKeyTest, KeyReachesTheDialogFirstWithItsVirtualKey)
     ASSERT_EQ(m_dlg.m_aSeen.size(), 1u) << "once, whether or not the control takes the key";
     EXPECT_EQ(m_dlg.m_aSeen.front().message, GetParam().message);
     EXPECT_EQ(m_dlg.m_aSeen.front().vk, GetParam().vk);
-    EXPECT_EQ(m_dlg.m_aSeen.front().bControl, GetParam().modifiers.testFlag(Qt::ControlModifier));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, VirtualKeyTest,
@@ -131,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, VirtualKeyTest,
         KeyRow { "arrow", Qt::Key_Down, Qt::NoModifier, WM_KEYDOWN, VK_DOWN },
         KeyRow { "key_no_control_takes", Qt::Key_F2, Qt::NoModifier, WM_KEYDOWN, VK_F1 + 1 },
         KeyRow { "function_key_with_alt", Qt::Key_F4, Qt::AltModifier, WM_SYSKEYDOWN, VK_F1 + 3 }),
-    test::RowName {});
+    CaseName());
 
 TEST_F(KeyboardTest, KeyTakenByTheDialogNeverReachesTheControlOrTheDialogKeys)
 {
@@ -152,7 +143,7 @@ TEST_F(KeyboardTest, KeyLeftByTheDialogGoesOnAsBefore)
 }
 
 struct AcceleratorRow {
-    const char* name;
+    const char* pszName;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::vector<int> expectedLog;
@@ -166,9 +157,6 @@ TEST_P(AcceleratorTest, TableTurnsKeysWithExactlyTheirModifiersIntoCommands)
 {
     Press(GetParam().key, GetParam().modifiers);
     EXPECT_EQ(m_dlg.m_aLog, GetParam().expectedLog);
-    if (!GetParam().expectedLog.empty()) {
-        EXPECT_TRUE(m_dlg.m_bControlInCommand);
-    }
     EXPECT_EQ(List()->SendMessage(CB_GETCURSEL), 0) << "the list saw no key";
 }
 
@@ -182,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AcceleratorTest,
         AcceleratorRow { "control_keypad_plus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, { kIdLarger } },
         AcceleratorRow { "control_minus", Qt::Key_Minus, Qt::ControlModifier, { kIdSmaller } },
         AcceleratorRow { "entry_without_virtual_key_flag", Qt::Key_X, Qt::ControlModifier, {} }),
-    test::RowName {});
+    CaseName());
 
 TEST_F(KeyboardTest, UnknownAcceleratorTableTranslatesNothing)
 {
@@ -195,7 +183,7 @@ TEST_F(KeyboardTest, UnknownAcceleratorTableTranslatesNothing)
 }
 
 struct ClipboardRow {
-    const char* name;
+    const char* pszName;
     std::string strText;
     QString expectedOnClipboard;
 };
@@ -223,6 +211,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTest,
         ClipboardRow { "lf_kept", "one\n\ntwo", QStringLiteral("one\n\ntwo") },
         ClipboardRow { "code_page_quotes", "\x93word\x94 \xe9", QString::fromUtf8("\u201cword\u201d \u00e9") },
         ClipboardRow { "empty", "", QString() }),
-    test::RowName {});
+    CaseName());
 
 } // namespace

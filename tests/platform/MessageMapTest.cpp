@@ -7,9 +7,9 @@
 
 #include "platform/CButton.h"
 #include "platform/CWinApp.h"
+#include "platform/testing/HelpRequestCounter.h"
 #include "tests/platform/TestDialogs.h"
-
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ BEGIN_MESSAGE_MAP(CCountingPanel, CButton)
 END_MESSAGE_MAP()
 
 struct DispatchRow {
-    const char* name;
+    const char* pszName;
     UINT nMsg;
     WPARAM wParam;
     std::vector<std::string> expectedLog;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Dispatch, MessageMapTest,
             "syscommand_close_goes_on_to_default", WM_SYSCOMMAND, SC_CLOSE, { "derived syscommand 61536" }, IDCANCEL },
         DispatchRow { "low_bits_of_close_are_the_systems", WM_SYSCOMMAND, SC_CLOSE | 0x2,
             { "derived syscommand 61538" }, IDCANCEL }),
-    test::RowName());
+    CaseName());
 
 class MessageMapMiscTest : public ::testing::Test {
 protected:
@@ -145,6 +145,7 @@ TEST_F(MessageMapMiscTest, F1InADialogReachesTheApplicationsHelpHandler)
 {
     CHelpApp app;
     ASSERT_EQ(AfxGetApp(), &app);
+    const platform::HelpRequestCounter help;
     test::CLogDialog dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.m_hWnd->activateWindow();
@@ -153,7 +154,7 @@ TEST_F(MessageMapMiscTest, F1InADialogReachesTheApplicationsHelpHandler)
     QTest::keyClick(focus, Qt::Key_F1);
     QTest::keyClick(focus, Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(focus, Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(app.GetHelpRequestCount(), 1);
+    EXPECT_EQ(help.Count(), 1);
     EXPECT_EQ(dlg.GetEndCode(), -1);
 }
 

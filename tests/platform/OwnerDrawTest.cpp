@@ -2,17 +2,17 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QWheelEvent>
 #include <string>
 
 #include "platform/CButton.h"
 #include "platform/CGdiObject.h"
 #include "platform/CPaintDC.h"
-#include "platform/DrawRecorder.h"
 #include "platform/SystemMetrics.h"
-#include "platform/Testing.h"
-#include "tests/platform/RowName.h"
+#include "platform/testing/DrawRecorder.h"
+#include "platform/testing/RenderWindow.h"
+#include "platform/testing/Wheel.h"
 #include "tests/platform/TestDialogs.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -26,9 +26,8 @@ class CTextPanel : public CButton {
 public:
     int m_nPaintsBegun = 0;
     int m_nPaintRequests = 0;
+    CGdiObject* m_pBrushSeen = nullptr;
     COLORREF m_crBkSeen = 0;
-    COLORREF m_crTextSeen = 0;
-    CBrush* m_pBrushSeen = nullptr;
 
 protected:
     void OnPaint()
@@ -38,15 +37,14 @@ protected:
             return;
         CPaintDC dc(this);
         ++m_nPaintsBegun;
-        m_crBkSeen = dc.GetBkColor();
-        m_crTextSeen = dc.GetTextColor();
-        m_pBrushSeen = dc.GetCurrentBrush();
+        m_pBrushSeen = dc.SelectStockObject(WHITE_BRUSH);
+        m_crBkSeen = dc.SetBkColor(RGB(255, 255, 255));
         CRect client;
         GetClientRect(client);
-        dc.FillRect(client, GetStockObject(WHITE_BRUSH));
+        dc.FillRect(client, m_pBrushSeen);
         CRect text = client;
         text.OffsetRect(0, -GetScrollOffset());
-        dc.DrawText(kLines, -1, text, DT_WORDBREAK);
+        dc.DrawText(kLines, text, DT_WORDBREAK);
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -64,14 +62,6 @@ protected:
         ASSERT_TRUE(m_panel.SubclassDlgItem(test::kIdPanel, &m_dlg));
     }
 
-    void Wheel(int angle)
-    {
-        const QPointF pos(20, 20);
-        QWheelEvent event(pos, m_panel.m_hWnd->mapToGlobal(pos), QPoint(), QPoint(0, angle), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(m_panel.m_hWnd, &event);
-    }
-
     test::CLogDialog m_dlg;
     CTextPanel m_panel;
 };
@@ -81,9 +71,11 @@ TEST_F(OwnerDrawTest, PaintReachesTheHandlerWithAFreshContext)
     platform::CDrawRecorder recorder;
     const QImage image = platform::RenderWindow(&m_panel);
     EXPECT_EQ(m_panel.m_nPaintsBegun, 1);
-    EXPECT_EQ(m_panel.m_crBkSeen, RGB(255, 255, 255));
-    EXPECT_EQ(m_panel.m_crTextSeen, RGB(0, 0, 0));
     EXPECT_EQ(m_panel.m_pBrushSeen, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(m_panel.m_crBkSeen, RGB(255, 255, 255));
+    const auto lines = recorder.RecordsOf(DrawRecord::Kind::Text);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].color, RGB(0, 0, 0));
     const auto fills = recorder.RecordsOf(DrawRecord::Kind::FillRect);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].nWindowID, test::kIdPanel);
@@ -126,20 +118,20 @@ TEST_F(OwnerDrawTest, WheelScrollsThreeLinesPerNotchWithinTheOverflow)
 {
     m_panel.SetScrollLineHeight(10);
     m_panel.SetScrollContent(300, 100);
-    Wheel(-120);
+    platform::TurnWheel(&m_panel, -120);
     EXPECT_EQ(m_panel.GetScrollOffset(), 30);
-    Wheel(-60);
+    platform::TurnWheel(&m_panel, -60);
     EXPECT_EQ(m_panel.GetScrollOffset(), 30) << "half a notch waits for the other half";
-    Wheel(-60);
+    platform::TurnWheel(&m_panel, -60);
     EXPECT_EQ(m_panel.GetScrollOffset(), 60);
-    Wheel(120 * 5);
+    platform::TurnWheel(&m_panel, 120 * 5);
     EXPECT_EQ(m_panel.GetScrollOffset(), 0);
 }
 
 TEST_F(OwnerDrawTest, WheelDoesNothingWhenTheContentFits)
 {
     m_panel.SetScrollContent(80, 100);
-    Wheel(-120);
+    platform::TurnWheel(&m_panel, -120);
     EXPECT_EQ(m_panel.GetScrollOffset(), 0);
 }
 
@@ -163,9 +155,9 @@ TEST_F(OwnerDrawTest, PanelTakesNoFocusAndClicksDoNothing)
 {
     m_dlg.m_hWnd->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
-    CWnd* before = CWnd::GetFocus();
+    CWnd* before = test::Focused();
     QTest::mouseClick(m_panel.m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    EXPECT_EQ(CWnd::GetFocus(), before);
+    EXPECT_EQ(test::Focused(), before);
     EXPECT_TRUE(m_dlg.m_aLog.empty());
     EXPECT_FALSE(m_panel.IsWindowEnabled()) << "disabled by its style, yet it scrolls";
 }
@@ -191,7 +183,7 @@ TEST(SystemMetricsTest, BorderAndIconSizes)
 }
 
 struct ScrollRequestRow {
-    const char* name;
+    const char* pszName;
     int nStartOffset;
     UINT nRequest;
     int nExpectedOffset;
@@ -220,6 +212,6 @@ INSTANTIATE_TEST_SUITE_P(Requests, ScrollRequestTest,
         ScrollRequestRow { "page_up", 150, SB_PAGEUP, 60 }, ScrollRequestRow { "top", 150, SB_TOP, 0 },
         ScrollRequestRow { "bottom", 0, SB_BOTTOM, 200 },
         ScrollRequestRow { "unknown_request_moves_nothing", 50, 99, 50 }),
-    test::RowName {});
+    CaseName());
 
 } // namespace

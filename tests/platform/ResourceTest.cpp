@@ -5,11 +5,12 @@
 #include <QLabel>
 #include <string>
 
-#include "platform/CGdiObject.h"
-#include "platform/CPaintDC.h"
-#include "platform/DrawRecorder.h"
+#include "platform/CDialog.h"
 #include "platform/Resources.h"
-#include "platform/Testing.h"
+#include "platform/SystemMetrics.h"
+#include "platform/testing/CImageDC.h"
+#include "platform/testing/DrawRecorder.h"
+#include "platform/testing/RenderWindow.h"
 #include "tests/platform/TestDialogs.h"
 
 namespace {
@@ -41,33 +42,20 @@ const char* const* TestIcon()
 constexpr UINT kIconId = 9128;
 constexpr UINT kIconDialog = 9003;
 
+// clang-format off
 constexpr DialogItemTemplate kIconItems[] = {
-    { .nID = -1,
-        .kind = ControlClass::Static,
-        .pszText = "",
-        .x = 11,
-        .y = 17,
-        .cx = 20,
-        .cy = 20,
-        .dwStyle = SS_ICON,
-        .nIconID = kIconId },
-    { .nID = IDOK,
-        .kind = ControlClass::Button,
-        .pszText = "OK",
-        .x = 60,
-        .y = 7,
-        .cx = 32,
-        .cy = 14,
-        .dwStyle = BS_DEFPUSHBUTTON | WS_TABSTOP },
+    {.nID = -1, .kind = ControlClass::Static, .pszText = "", .x = 11, .y = 17, .cx = 20, .cy = 20,
+     .dwStyle = SS_ICON, .nIconID = kIconId},
+    {.nID = IDOK, .kind = ControlClass::Button, .pszText = "OK", .x = 60, .y = 7, .cx = 32, .cy = 14,
+     .dwStyle = BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
+// clang-format on
 
-constexpr DialogTemplate kIconTemplate {
-    .dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+constexpr DialogTemplate kIconTemplate { .dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
     .cx = 100,
     .cy = 55,
     .pszCaption = "Icon",
-    .items = kIconItems,
-};
+    .items = kIconItems };
 
 class ResourceTest : public ::testing::Test {
 protected:
@@ -101,7 +89,7 @@ TEST_F(ResourceTest, IconStaticShowsTheIconAtItsOwnSize)
     ASSERT_TRUE(dlg.Create());
     auto* label = dlg.m_hWnd->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->size(), QSize(32, 32));
+    EXPECT_EQ(label->size(), QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
     const QImage image = platform::RenderWindow(&dlg);
     const QPoint centre = label->geometry().center();
     EXPECT_EQ(image.pixel(centre), qRgb(255, 0, 0));
@@ -124,8 +112,8 @@ TEST_F(ResourceTest, IconEraseAndDrawIconPaintTheMinimisedLook)
     ASSERT_TRUE(dlg.Create());
     QImage image(64, 64, QImage::Format_RGB32);
     image.fill(Qt::black);
-    platform::CImageDC dc(image);
     platform::CDrawRecorder recorder;
+    platform::CImageDC dc(image);
     EXPECT_NE(dlg.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc())), 0);
     EXPECT_NE(image.pixel(0, 0), qRgb(0, 0, 0)) << "erased to the window colour";
     EXPECT_TRUE(dc.DrawIcon(16, 16, LoadIcon(kIconId)));

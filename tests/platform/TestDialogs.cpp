@@ -1,5 +1,8 @@
 #include "tests/platform/TestDialogs.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace test {
 namespace {
 
@@ -26,18 +29,8 @@ constexpr DialogItemTemplate kPanelItems[] = {
      .dwStyle = SS_LEFT | SS_NOPREFIX | WS_GROUP},
 };
 
-constexpr DialogTemplate kPanelTemplate{
-    .dwStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    .dwExStyle = WS_EX_APPWINDOW,
-    .x = 0,
-    .y = 0,
-    .cx = 260,
-    .cy = 180,
-    .pszCaption = "Panels",
-    .nPointSize = 8,
-    .pszFaceName = "MS Sans Serif",
-    .items = kPanelItems,
-};
+constexpr DialogTemplate kPanelTemplate{.dwStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
+    .cx = 260, .cy = 180, .pszCaption = "Panels", .items = kPanelItems};
 
 constexpr DialogItemTemplate kPlainItems[] = {
     {.nID = kIdNext, .kind = ControlClass::Button, .pszText = "Next", .x = 10, .y = 10, .cx = 50, .cy = 14,
@@ -46,17 +39,8 @@ constexpr DialogItemTemplate kPlainItems[] = {
      .dwStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
 };
 
-constexpr DialogTemplate kPlainTemplate{
-    .dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    .x = 0,
-    .y = 0,
-    .cx = 100,
-    .cy = 60,
-    .pszCaption = "Plain",
-    .nPointSize = 10,
-    .pszFaceName = "Arial",
-    .items = kPlainItems,
-};
+constexpr DialogTemplate kPlainTemplate{.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, .cx = 100, .cy = 60,
+    .pszCaption = "Plain", .nPointSize = 10, .pszFaceName = "Arial", .items = kPlainItems};
 
 // clang-format on
 
@@ -76,6 +60,11 @@ void RegisterTestDialogs()
     RegisterDialogTemplate(kNoMenuDialog, NoMenu(kPlainTemplate));
 }
 
+CWnd* Focused()
+{
+    return CWnd::FromHandle(QApplication::focusWidget());
+}
+
 BEGIN_MESSAGE_MAP(CLogDialog, CDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
@@ -87,7 +76,7 @@ END_MESSAGE_MAP()
 BOOL CLogDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_bVisibleAtInit = IsWindowVisible() == TRUE;
+    m_bVisibleAtInit = m_hWnd->isVisible();
     if (m_nFocusOnInit != 0)
         GetDlgItem(m_nFocusOnInit)->SetFocus();
     return m_bInitResult;

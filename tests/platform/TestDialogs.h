@@ -25,6 +25,9 @@ inline constexpr int kIdStatic = 1106;
 
 void RegisterTestDialogs();
 
+// The window that has the focus, or null.
+CWnd* Focused();
+
 // A dialog that logs what reaches its handlers.
 class CLogDialog : public CDialog {
 public:

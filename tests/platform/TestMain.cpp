@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QtGlobal>
 
-#include "platform/FontResolver.h"
+#include "platform/testing/TestApplication.h"
 
 int main(int argc, char** argv)
 {
     // Discovery runs the binary outside CTest's environment as well.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::InstallFontSubstitutions();
+    platform::TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "platform/Constants.h"
-#include "platform/TextLayout.h"
-
-#include "tests/platform/RowName.h"
+#include "platform/detail/TextLayout.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ struct PairedMeasure {
 };
 
 struct WrapRow {
-    const char* name;
+    const char* pszName;
     const char* text;
     int nMaxWidth;
     int nBlankAdjust;
@@ -44,13 +43,13 @@ TEST_P(TextLayoutWrapTest, BreaksWhereTheWholeLineFits)
 {
     const WrapRow& row = GetParam();
     const PairedMeasure measure { row.nBlankAdjust };
-    platform::CharMeasure estimate;
+    platform::detail::CharMeasure estimate;
     if (row.nEstimatedCharWidth > 0)
         estimate = [&row](QChar) { return row.nEstimatedCharWidth; };
     const auto lines
-        = platform::LayoutText(QString::fromLatin1(row.text), DT_WORDBREAK, row.nMaxWidth, measure, estimate);
+        = platform::detail::LayoutText(QString::fromLatin1(row.text), DT_WORDBREAK, row.nMaxWidth, measure, estimate);
     std::vector<std::string> texts;
-    for (const platform::TextLine& line : lines) {
+    for (const platform::detail::TextLine& line : lines) {
         texts.push_back(line.text.toStdString());
         EXPECT_EQ(line.width, measure(line.text)) << "line \"" << texts.back() << "\"";
     }
@@ -78,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextLayoutWrapTest,
         WrapRow { "estimate_too_narrow", "ab cd ef gh ij", 80, 0, { "ab cd ef", "gh ij" }, 3 },
         WrapRow { "estimate_calls_a_fitting_word_too_wide", "abcd ef", 40, 0, { "abcd", "ef" }, 30 },
         WrapRow { "estimate_calls_a_long_word_fitting", "abcdefgh ij", 40, 0, { "abcd", "efgh", "ij" }, 1 }),
-    test::RowName());
+    CaseName());
 
 // The plain way to break a paragraph, without estimates: from each line's
 // start, measure every longer candidate ending at a word, and take the last
@@ -117,7 +116,7 @@ std::vector<std::string> MeasuringEveryCandidate(const QString& text, int nMaxWi
 }
 
 struct AgreementRow {
-    const char* name;
+    const char* pszName;
     const char* text;
     int nBlankAdjust;
     int nEstimatedCharWidth; // 0: estimate from words
@@ -130,12 +129,13 @@ TEST_P(TextLayoutAgreementTest, BreaksAsMeasuringEveryCandidateAtEveryWidth)
     const AgreementRow& row = GetParam();
     const QString text = QString::fromLatin1(row.text);
     const PairedMeasure measure { row.nBlankAdjust };
-    platform::CharMeasure estimate;
+    platform::detail::CharMeasure estimate;
     if (row.nEstimatedCharWidth > 0)
         estimate = [&row](QChar) { return row.nEstimatedCharWidth; };
     for (int nWidth = 1; nWidth <= measure(text) + kCharWidth; ++nWidth) {
         std::vector<std::string> lines;
-        for (const platform::TextLine& line : platform::LayoutText(text, DT_WORDBREAK, nWidth, measure, estimate)) {
+        for (const platform::detail::TextLine& line :
+            platform::detail::LayoutText(text, DT_WORDBREAK, nWidth, measure, estimate)) {
             lines.push_back(line.text.toStdString());
         }
         EXPECT_EQ(lines, MeasuringEveryCandidate(text, nWidth, measure)) << "width " << nWidth;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextLayoutAgreementTest,
         AgreementRow { "blanks_narrower_in_a_line", kMixedText, -7, 0 },
         AgreementRow { "characters_estimated_too_wide", kMixedText, 3, 14 },
         AgreementRow { "characters_estimated_too_narrow", kMixedText, -3, 6 }),
-    test::RowName());
+    CaseName());
 
 // Counts the characters measured, the cost of a layout.
 struct CountingMeasure {
@@ -163,7 +163,7 @@ struct CountingMeasure {
 };
 
 struct CostRow {
-    const char* name;
+    const char* pszName;
     QString text;
     int nMaxWidth;
     long long nMostPerCharacter; // characters measured for each one of the text
@@ -178,7 +178,8 @@ TEST_P(TextLayoutCostTest, MeasuresEachCharacterAFewTimes)
 {
     const CostRow& row = GetParam();
     long long nMeasured = 0;
-    const auto lines = platform::LayoutText(row.text, DT_WORDBREAK, row.nMaxWidth, CountingMeasure { &nMeasured });
+    const auto lines
+        = platform::detail::LayoutText(row.text, DT_WORDBREAK, row.nMaxWidth, CountingMeasure { &nMeasured });
     ASSERT_FALSE(lines.empty());
     EXPECT_LE(nMeasured, row.nMostPerCharacter * row.text.size());
 }
@@ -186,6 +187,6 @@ TEST_P(TextLayoutCostTest, MeasuresEachCharacterAFewTimes)
 INSTANTIATE_TEST_SUITE_P(Table, TextLayoutCostTest,
     ::testing::Values(CostRow { "short_words_on_wide_lines", QString("word ").repeated(20000), 2000, 4 },
         CostRow { "one_word_of_100000_characters", QString(100000, u'x'), 80, 20 }),
-    test::RowName());
+    CaseName());
 
 } // namespace

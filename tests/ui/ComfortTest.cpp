@@ -10,7 +10,8 @@
 
 #include "core/CoreStrings.h"
 #include "platform/Clipboard.h"
-#include "tests/platform/RowName.h"
+#include "tests/platform/AccessibleRow.h"
+#include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ class ComfortTest : public test::ViewerTest {
 protected:
     void OpenYear()
     {
-        WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+        WriteYear(test::FullYear());
         Open(3, 1); // day 60
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
@@ -66,32 +67,23 @@ TEST_F(ComfortTest, PanelsAndCreditStripReadAsStaticTextOfWhatTheyShow)
     EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), CommentOf(61));
 }
 
-struct NameRow {
-    const char* name;
-    int nID;
-    QAccessible::Role role;
-    const char* pszName;
-};
-
 class ControlNameTest
     : public ComfortTest
-    , public ::testing::WithParamInterface<NameRow> { };
+    , public ::testing::WithParamInterface<test::AccessibleRow> { };
 
 TEST_P(ControlNameTest, ControlIsNamedForAssistiveTechnology)
 {
     OpenYear();
-    QAccessibleInterface* iface = Accessible(Item(GetParam().nID));
-    EXPECT_EQ(iface->role(), GetParam().role);
-    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().pszName);
+    test::ExpectAccessible(Item(GetParam().nID)->m_hWnd, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlNameTest,
-    ::testing::Values(NameRow { "exit", IDOK, QAccessible::Button, "Exit" },
-        NameRow { "next_day", IDC_NEXT_DAY, QAccessible::Button, "Next Day" },
-        NameRow { "previous_day", IDC_PREVIOUS_DAY, QAccessible::Button, "Previous Day" },
-        NameRow { "today", IDC_TODAY, QAccessible::Button, "Today" },
-        NameRow { "date_selector_by_the_day_shown", IDC_DATE_SELECTOR, QAccessible::ComboBox, "March 01" }),
-    test::RowName {});
+    ::testing::Values(test::AccessibleRow { "exit", IDOK, QAccessible::Button, "Exit" },
+        test::AccessibleRow { "next_day", IDC_NEXT_DAY, QAccessible::Button, "Next Day" },
+        test::AccessibleRow { "previous_day", IDC_PREVIOUS_DAY, QAccessible::Button, "Previous Day" },
+        test::AccessibleRow { "today", IDC_TODAY, QAccessible::Button, "Today" },
+        test::AccessibleRow { "date_selector_by_the_day_shown", IDC_DATE_SELECTOR, QAccessible::ComboBox, "March 01" }),
+    CaseName());
 
 TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
 {
@@ -105,7 +97,7 @@ TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
 // --- Text size for the session --------------------------------------------------
 
 struct ZoomRow {
-    const char* name;
+    const char* pszName;
     std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
     int nExpectedTenths;
     int nExpectedPixels; // at 96 dots per inch: tenths * 96 / 720, truncated
@@ -121,7 +113,8 @@ TEST_P(ZoomTest, KeysSizeBothPanelsAndLeaveTheDayAndFocus)
     const std::string strCaption = Caption();
     for (const auto& [key, modifiers] : GetParam().keys)
         Press(key, modifiers);
-    EXPECT_EQ(Dlg().GetPanelTextTenths(), GetParam().nExpectedTenths);
+    EXPECT_EQ(Panel(IDC_SCRIPTURE).GetTextTenths(), GetParam().nExpectedTenths);
+    EXPECT_EQ(Panel(IDC_COMMENT).GetTextTenths(), GetParam().nExpectedTenths);
     EXPECT_EQ(DrawnFontPixels(IDC_SCRIPTURE), GetParam().nExpectedPixels);
     EXPECT_EQ(DrawnFontPixels(IDC_COMMENT), GetParam().nExpectedPixels);
     EXPECT_EQ(Caption(), strCaption);
@@ -151,21 +144,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, ZoomTest,
         ZoomRow { "never_below_six_points", Times(8, Qt::Key_Minus, kCtrl), 60, 8 },
         ZoomRow { "never_above_twenty_four_points", Times(20, Qt::Key_Equal, kCtrl), 240, 32 },
         ZoomRow { "plus_without_control_does_nothing", { { Qt::Key_Equal, Qt::NoModifier } }, 100, 13 }),
-    test::RowName {});
+    CaseName());
 
 TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
 {
-    // A scripture of a realistic length, which fits its panel at 10 points.
-    std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
-    const std::string strShort = ScriptureOf(60);
-    strYear.replace(strYear.find(strShort), strShort.size(),
-        "Let the word of the Christ dwell in you richly in all wisdom. Keep on teaching and admonishing "
-        "one another with psalms, praises to God, spiritual songs sung with gratitude, singing in your "
-        "hearts to the very end.");
-    WriteYear(strYear);
+    WriteYear(test::YearWithDay60(test::kLongScripture, CommentOf(60)));
     Open(3, 1);
     Render();
-    auto& scripture = *static_cast<CButton*>(Item(IDC_SCRIPTURE));
+    CTextPanel& scripture = Panel(IDC_SCRIPTURE);
     ASSERT_FALSE(scripture.IsScrollBarVisible());
     for (int i = 0; i < 14; ++i)
         Press(Qt::Key_Equal);
@@ -180,21 +166,17 @@ TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
     scripture.GetClientRect(rcPanel);
     EXPECT_GT(scripture.GetScrollOffset(), 0);
     EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom) << "the last line is in view";
-    EXPECT_TRUE(lines.back().text.endsWith(QStringLiteral("the very end."))) << lines.back().text.toStdString();
+    const std::string strScripture = test::kLongScripture;
+    const std::string strLastWord = strScripture.substr(strScripture.rfind(' ') + 1);
+    EXPECT_TRUE(lines.back().text.endsWith(QString::fromStdString(strLastWord))) << lines.back().text.toStdString();
 }
 
 TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)
 {
-    std::string strComment;
-    for (int i = 1; i <= 170; ++i)
-        strComment += "Word" + std::to_string(i) + " ";
-    strComment += "The end.";
-    std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
-    strYear.replace(strYear.find(CommentOf(60)), CommentOf(60).size(), strComment);
-    WriteYear(strYear);
+    WriteYear(test::YearWithDay60(ScriptureOf(60), test::LongComment()));
     Open(3, 1);
     Render();
-    auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
+    CTextPanel& comment = Panel(IDC_COMMENT);
     ASSERT_TRUE(comment.IsScrollBarVisible());
 
     Press(Qt::Key_Down);
@@ -206,7 +188,7 @@ TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)
     Render();
     const auto lines = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().text.toStdString().substr(lines.back().text.size() - 8), "The end.");
+    EXPECT_TRUE(lines.back().text.endsWith(QLatin1String(test::kLongCommentEnd))) << lines.back().text.toStdString();
     CRect rcPanel;
     comment.GetClientRect(rcPanel);
     EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom);
@@ -227,10 +209,10 @@ TEST_F(ComfortTest, TextSizeIsNotKeptForTheNextRun)
 {
     OpenYear();
     Press(Qt::Key_Equal);
-    ASSERT_EQ(Dlg().GetPanelTextTenths(), 110);
+    ASSERT_EQ(Panel(IDC_COMMENT).GetTextTenths(), 110);
     m_pDlg.reset();
     Open(3, 1);
-    EXPECT_EQ(Dlg().GetPanelTextTenths(), 100);
+    EXPECT_EQ(Panel(IDC_COMMENT).GetTextTenths(), 100);
     EXPECT_EQ(DrawnFontPixels(IDC_COMMENT), 13);
 }
 

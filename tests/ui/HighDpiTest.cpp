@@ -5,51 +5,29 @@
 
 #include <QGroupBox>
 
-#include "platform/SystemMetrics.h"
-#include "ui/CAboutDlg.h"
+#include "platform/testing/ScopedScreenResolution.h"
 #include "tests/platform/HighDpi.h"
-#include "tests/platform/RowName.h"
+#include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
+#include "ui/CAboutDlg.h"
 
 namespace {
 
 using Kind = platform::DrawRecord::Kind;
 
-constexpr const char* kScripture
-    = "Let the word of the Christ dwell in you richly in all wisdom. Keep on teaching and admonishing one another "
-      "with psalms, praises to God, spiritual songs sung with gratitude, singing in your hearts.";
 constexpr int kMarginX = 5; // border widths of one pixel
 constexpr int kMarginY = 3;
 
-// About 1300 bytes: taller than the comment panel at every setting.
-std::string LongComment()
-{
-    std::string strComment;
-    for (int i = 1; i <= 170; ++i)
-        strComment += "Word" + std::to_string(i) + " ";
-    return strComment + "The end.";
-}
-
-struct ResolutionRow {
-    const char* name;
-    int nDotsPerInch;
-};
-
 class ViewerHighDpiTest
     : public test::ViewerTest
-    , public ::testing::WithParamInterface<ResolutionRow> {
+    , public ::testing::WithParamInterface<test::ResolutionRow> {
 protected:
     void OpenAt(int nDotsPerInch)
     {
         m_pDlg.reset();
         m_pResolution.reset();
         m_pResolution = std::make_unique<platform::ScopedScreenResolution>(nDotsPerInch);
-        std::string strYear = MakeYearText(test::kYear, kStyleFullPadded);
-        for (const auto& [strOld, strNew] :
-            { std::pair { ScriptureOf(60), std::string(kScripture) }, std::pair { CommentOf(60), LongComment() } }) {
-            strYear.replace(strYear.find(strOld), strOld.size(), strNew);
-        }
-        WriteYear(strYear);
+        WriteYear(test::YearWithDay60(test::kLongScripture, test::LongComment()));
         Open(3, 1);
     }
     void TearDown() override
@@ -59,15 +37,7 @@ protected:
     }
 
     QWidget* DialogWidget() { return m_pDlg->m_hWnd; }
-    // A control's client area in the dialog's coordinates.
-    QRect ClientInDialog(int nID)
-    {
-        QWidget* widget = Item(nID)->m_hWnd;
-        CRect client;
-        Item(nID)->GetClientRect(client);
-        const QPoint inset((widget->width() - client.Width()) / 2, (widget->height() - client.Height()) / 2);
-        return QRect(widget->mapTo(DialogWidget(), inset), QSize(client.Width(), client.Height()));
-    }
+    QRect ClientInDialog(int nID) { return test::ClientInDialog(Item(nID)); }
     QRect GroupBox()
     {
         const auto boxes = DialogWidget()->findChildren<QGroupBox*>();
@@ -81,7 +51,7 @@ TEST_P(ViewerHighDpiTest, RenderedAtTheDevicesPixels)
 {
     OpenAt(GetParam().nDotsPerInch);
     Render();
-    test::KeepPicture(m_image, std::string("viewer-") + GetParam().name);
+    test::KeepPicture(m_image, std::string("viewer-") + GetParam().pszName);
     const double ratio = test::ExpectedDevicePixelRatio();
     EXPECT_DOUBLE_EQ(m_image.devicePixelRatio(), ratio);
     EXPECT_NEAR(m_image.width(), DialogWidget()->width() * ratio, 1.0);
@@ -132,7 +102,7 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
     }
     Render();
     // The scripture fits its panel, every line inside the margin.
-    auto& scripture = *static_cast<CButton*>(Item(IDC_SCRIPTURE));
+    CTextPanel& scripture = Panel(IDC_SCRIPTURE);
     EXPECT_FALSE(scripture.IsScrollBarVisible());
     CRect rcPanel;
     scripture.GetClientRect(rcPanel);
@@ -144,7 +114,7 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
         EXPECT_LE(line.rect.bottom, rcPanel.bottom - kMarginY);
     }
     // The long comment scrolls, its lines clear of the bar.
-    auto& comment = *static_cast<CButton*>(Item(IDC_COMMENT));
+    CTextPanel& comment = Panel(IDC_COMMENT);
     EXPECT_TRUE(comment.IsScrollBarVisible());
     CRect rcComment;
     comment.GetClientRect(rcComment);
@@ -166,7 +136,7 @@ TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
     const platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
     CAboutDlg about;
     ASSERT_TRUE(about.Create());
-    test::KeepPicture(platform::RenderWindow(&about), std::string("about-") + GetParam().name);
+    test::KeepPicture(platform::RenderWindow(&about), std::string("about-") + GetParam().pszName);
     int nTexts = 0;
     for (QWidget* control : about.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(about.m_hWnd->rect().contains(control->geometry()));
@@ -179,8 +149,6 @@ TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
     EXPECT_EQ(nTexts, 3) << "name and version, copyright, OK";
 }
 
-INSTANTIATE_TEST_SUITE_P(LogicalResolutions, ViewerHighDpiTest,
-    ::testing::Values(ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 }),
-    test::RowName {});
+INSTANTIATE_TEST_SUITE_P(LogicalResolutions, ViewerHighDpiTest, test::LogicalResolutions(), CaseName());
 
 } // namespace

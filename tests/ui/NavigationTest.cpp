@@ -43,7 +43,7 @@ protected:
 TEST_P(WindowNavigationTest, DaySelectionFocusAndCaptionFollow)
 {
     const MoveRow& row = GetParam();
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(row.nStartMonth, row.nStartDay);
     for (Step step : row.steps)
         Run(step);
@@ -85,7 +85,7 @@ class EndKeyTest
 
 TEST_P(EndKeyTest, KeyInTheDateSelectorEndsTheDialog)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     Click(IDC_NEXT_DAY); // the focus is back in the date selector
     Key(IDC_DATE_SELECTOR, GetParam().key);
@@ -116,7 +116,7 @@ TEST_F(SelectorTest, ChangeThatReportsNoSelectionIsIgnored)
 
 TEST_F(SelectorTest, ExitButtonEndsWithOkAndWritesNothing)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     const std::string strIndex = ReadFile("26.qvi");
     ASSERT_FALSE(strIndex.empty());
@@ -124,7 +124,7 @@ TEST_F(SelectorTest, ExitButtonEndsWithOkAndWritesNothing)
     EXPECT_EQ(Dlg().GetEndCode(), IDOK);
     m_pDlg.reset();
     EXPECT_EQ(ReadFile("26.qvi"), strIndex);
-    EXPECT_EQ(ReadFile(test::kTextFile), MakeYearText(test::kYear, kStyleFullPadded));
+    EXPECT_EQ(ReadFile(test::kTextFile), test::FullYear());
 }
 
 } // namespace

@@ -1,71 +1,33 @@
 // What the text panels draw: the file's text literally, and a comment
 // taller than its panel scrolled to its end and back to the top.
 
-#include <QWheelEvent>
-
 #include "platform/Resources.h"
+#include "platform/SystemMetrics.h"
+#include "platform/testing/Wheel.h"
 #include "tests/ui/ViewerFixture.h"
 
 namespace {
 
 using Kind = platform::DrawRecord::Kind;
 
-// A year whose day 60 has the given scripture and comment.
-std::string YearWithDay60(const std::string& strScripture, const std::string& strComment)
-{
-    std::string strText;
-    for (int nDayIndex = 1; nDayIndex <= 365; ++nDayIndex) {
-        std::int32_t nMonth = 0;
-        std::int32_t nDay = 0;
-        MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, test::kYear);
-        const bool bSpecial = nDayIndex == 60;
-        strText += MakeEntry(FormatDateLabel(nMonth, nDay, kStyleFullPadded),
-            bSpecial ? strScripture : ScriptureOf(nDayIndex), bSpecial ? strComment : CommentOf(nDayIndex));
-    }
-    return strText;
-}
-
-// About 1200 bytes: more lines than the comment panel holds.
-std::string LongComment()
-{
-    std::string strComment;
-    for (int i = 1; i <= 160; ++i)
-        strComment += "Word" + std::to_string(i) + " ";
-    return strComment + "Last line ends here.";
-}
-
-class PanelTest : public test::ViewerTest {
-protected:
-    CButton& CommentPanel() { return *static_cast<CButton*>(Item(IDC_COMMENT)); }
-
-    void Wheel(int nAngle)
-    {
-        QWidget* pPanel = Item(IDC_COMMENT)->m_hWnd;
-        const QPointF pos(40, 40);
-        QWheelEvent event(pos, pPanel->mapToGlobal(pos), QPoint(), QPoint(0, nAngle), Qt::NoButton, Qt::NoModifier,
-            Qt::NoScrollPhase, false);
-        QApplication::sendEvent(pPanel, &event);
-    }
-};
+class PanelTest : public test::ViewerTest { };
 
 TEST_F(PanelTest, AmpersandsAreDrawnAsTheyStand)
 {
-    WriteYear(YearWithDay60("Salt & light && more", "Bread & water, &&, &"));
+    WriteYear(test::YearWithDay60("Salt & light && more", "Bread & water, &&, &"));
     Open(3, 1);
     Render();
     const auto scripture = Drawn(IDC_SCRIPTURE, Kind::Text);
     ASSERT_EQ(scripture.size(), 1u);
     EXPECT_EQ(scripture[0].text.toStdString(), "Salt & light && more");
-    EXPECT_TRUE(scripture[0].underlined.empty());
     const auto comment = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_EQ(comment.size(), 1u);
     EXPECT_EQ(comment[0].text.toStdString(), "Bread & water, &&, &");
-    EXPECT_TRUE(comment[0].underlined.empty());
 }
 
 TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
 {
-    WriteYear(YearWithDay60(ScriptureOf(60), LongComment()));
+    WriteYear(test::YearWithDay60(ScriptureOf(60), test::LongComment()));
     Open(3, 1);
     Render();
     CRect rcClient;
@@ -73,41 +35,41 @@ TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
     auto lines = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().text.toStdString().rfind("Word1 ", 0), 0u) << "starts at the top";
-    EXPECT_TRUE(CommentPanel().IsScrollBarVisible());
+    EXPECT_TRUE(Panel(IDC_COMMENT).IsScrollBarVisible());
     for (const auto& line : lines) {
-        EXPECT_NE(line.text.toStdString(), "Last line ends here.") << "the end is below the panel at first";
+        EXPECT_FALSE(line.text.endsWith(QLatin1String(test::kLongCommentEnd))) << "the end is below the panel at first";
         EXPECT_LE(line.rect.right, rcClient.right - CButton::GetScrollBarWidth()) << "text keeps clear of the bar";
     }
 
     for (int i = 0; i < 20; ++i)
-        Wheel(-120);
-    EXPECT_GT(CommentPanel().GetScrollOffset(), 0);
+        platform::TurnWheel(Item(IDC_COMMENT), -120);
+    EXPECT_GT(Panel(IDC_COMMENT).GetScrollOffset(), 0);
     Render();
     lines = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().text.toStdString().substr(lines.back().text.size() - 20), "Last line ends here.");
+    EXPECT_TRUE(lines.back().text.endsWith(QLatin1String(test::kLongCommentEnd))) << lines.back().text.toStdString();
     EXPECT_LE(lines.back().rect.bottom, rcClient.bottom - 3) << "the last line stands whole inside the margin";
 
     Click(IDC_NEXT_DAY);
-    EXPECT_EQ(CommentPanel().GetScrollOffset(), 0);
+    EXPECT_EQ(Panel(IDC_COMMENT).GetScrollOffset(), 0);
     Render();
     EXPECT_EQ(DrawnText(IDC_COMMENT), CommentOf(61));
-    EXPECT_FALSE(CommentPanel().IsScrollBarVisible()) << "a comment that fits shows no bar";
+    EXPECT_FALSE(Panel(IDC_COMMENT).IsScrollBarVisible()) << "a comment that fits shows no bar";
 }
 
 TEST_F(PanelTest, ShortTextsShowNoBarAndTheWheelDoesNothing)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     Render();
-    Wheel(-120);
-    EXPECT_FALSE(CommentPanel().IsScrollBarVisible());
-    EXPECT_EQ(CommentPanel().GetScrollOffset(), 0);
+    platform::TurnWheel(Item(IDC_COMMENT), -120);
+    EXPECT_FALSE(Panel(IDC_COMMENT).IsScrollBarVisible());
+    EXPECT_EQ(Panel(IDC_COMMENT).GetScrollOffset(), 0);
 }
 
 TEST_F(PanelTest, PaintWithNothingToUpdateDrawsNothing)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     Render(); // the first paint empties the update regions
     platform::CDrawRecorder recorder;
@@ -118,7 +80,7 @@ TEST_F(PanelTest, PaintWithNothingToUpdateDrawsNothing)
 
 TEST_F(PanelTest, PanelsTakeNoFocusAndIgnoreClicks)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     for (int nPanel : { IDC_SCRIPTURE, IDC_COMMENT, IDC_CREDIT }) {
         QTest::mouseClick(Item(nPanel)->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 4));
@@ -133,7 +95,7 @@ class MinimisedTest : public test::ViewerTest { };
 
 TEST_F(MinimisedTest, MinimisedDialogShowsItsIconCentredAndRestoresTheSameDay)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     Dlg().m_hWnd->showMinimized();
     ASSERT_TRUE(Dlg().IsIconic());
@@ -144,8 +106,8 @@ TEST_F(MinimisedTest, MinimisedDialogShowsItsIconCentredAndRestoresTheSameDay)
     ASSERT_EQ(icons.size(), 1u);
     CRect rcClient;
     Dlg().GetClientRect(rcClient);
-    EXPECT_EQ(icons[0].rect.left, (rcClient.Width() - 32 + 1) / 2);
-    EXPECT_EQ(icons[0].rect.top, (rcClient.Height() - 32 + 1) / 2);
+    EXPECT_EQ(icons[0].rect.left, (rcClient.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2);
+    EXPECT_EQ(icons[0].rect.top, (rcClient.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2);
     EXPECT_EQ(Dlg().SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(LoadIcon(IDR_MAINFRAME)));
 
     Dlg().m_hWnd->showNormal();

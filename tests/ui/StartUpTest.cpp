@@ -1,7 +1,10 @@
 // What the dialog shows right after start-up, on a good folder and on a
 // folder without the yearly file.
 
+#include <algorithm>
+
 #include "core/CoreStrings.h"
+#include "tests/platform/HighDpi.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/CCreditStrip.h"
@@ -17,7 +20,7 @@ class WindowStartUpTest : public test::ViewerTest { };
 
 TEST_F(WindowStartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
 
     EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
@@ -61,9 +64,53 @@ TEST_F(WindowStartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels)
     }
 }
 
+// Each text panel is white all over but for its lines of text, whose
+// extents hold dark ink.
+struct PanelRow {
+    const char* pszName;
+    int nID;
+};
+
+class PanelPixelTest
+    : public test::ViewerTest
+    , public ::testing::WithParamInterface<PanelRow> { };
+
+TEST_P(PanelPixelTest, PanelIsWhiteWithItsTextInDarkInk)
+{
+    WriteYear(test::FullYear());
+    Open(3, 1);
+    Render();
+    ASSERT_EQ(m_image.devicePixelRatio(), 1.0);
+    const QRect client = test::ClientInDialog(Item(GetParam().nID));
+    const auto lines = Drawn(GetParam().nID, Kind::Text);
+    ASSERT_FALSE(lines.empty());
+    int nInk = 0;
+    int nStray = 0;
+    for (int y = client.top(); y <= client.bottom(); ++y) {
+        for (int x = client.left(); x <= client.right(); ++x) {
+            const QRgb pixel = m_image.pixel(x, y);
+            const QPoint local(x - client.left(), y - client.top());
+            const bool bInLine = std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& line) {
+                return local.x() >= line.rect.left && local.x() < line.rect.right && local.y() >= line.rect.top
+                    && local.y() < line.rect.bottom;
+            });
+            if (bInLine) {
+                nInk += test::IsInk(pixel) ? 1 : 0;
+            } else {
+                nStray += pixel != qRgb(255, 255, 255) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(nInk, 20) << "the text is drawn";
+    EXPECT_EQ(nStray, 0) << "pixels not white outside the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelPixelTest,
+    ::testing::Values(PanelRow { "scripture", IDC_SCRIPTURE }, PanelRow { "comment", IDC_COMMENT }), CaseName());
+
 TEST_F(WindowStartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalics)
 {
-    WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+    WriteYear(test::FullYear());
     Open(3, 1);
     Render();
     const auto runs = Drawn(IDC_CREDIT, Kind::Text);

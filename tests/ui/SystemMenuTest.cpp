@@ -1,6 +1,8 @@
 // The About item of the system menu, the About box and the help key.
 
 #include "platform/CMenu.h"
+#include "platform/testing/HelpRequestCounter.h"
+#include "platform/testing/ScopedDialogHook.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/CViewerApp.h"
@@ -11,7 +13,7 @@ class SystemMenuTest : public test::ViewerTest {
 protected:
     void SetUp() override
     {
-        WriteYear(MakeYearText(test::kYear, kStyleFullPadded));
+        WriteYear(test::FullYear());
         Open(3, 1);
         m_app.m_pMainWnd = &Dlg();
     }
@@ -80,24 +82,38 @@ TEST_F(SystemMenuTest, CloseCommandEndsTheDialog)
     EXPECT_EQ(Dlg().GetEndCode(), IDCANCEL);
 }
 
-TEST_F(SystemMenuTest, AboutBoxEndsWithEscapeAndOk)
+struct AboutKeyRow {
+    const char* pszName;
+    Qt::Key key;
+    INT_PTR nEndCode;
+};
+
+class AboutKeyTest
+    : public SystemMenuTest
+    , public ::testing::WithParamInterface<AboutKeyRow> { };
+
+TEST_P(AboutKeyTest, KeyEndsTheAboutBox)
 {
-    for (Qt::Key key : { Qt::Key_Escape, Qt::Key_Return }) {
-        INT_PTR nEnd = 0;
-        std::string strVersion;
-        platform::ScopedDialogHook hook([&](CDialog& shown) {
-            QTest::keyClick(shown.m_hWnd, key);
-            nEnd = shown.GetEndCode();
-        });
-        Dlg().SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-        EXPECT_EQ(nEnd, key == Qt::Key_Escape ? IDCANCEL : IDOK);
-    }
+    INT_PTR nEnd = 0;
+    platform::ScopedDialogHook hook([&](CDialog& shown) {
+        QTest::keyClick(shown.m_hWnd, GetParam().key);
+        nEnd = shown.GetEndCode();
+    });
+    Dlg().SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    EXPECT_EQ(nEnd, GetParam().nEndCode);
+    EXPECT_EQ(Dlg().GetEndCode(), -1) << "the main dialog stays";
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, AboutKeyTest,
+    ::testing::Values(AboutKeyRow { "escape_cancels", Qt::Key_Escape, IDCANCEL },
+        AboutKeyRow { "return_presses_ok", Qt::Key_Return, IDOK }),
+    CaseName());
 
 TEST_F(SystemMenuTest, HelpKeyReachesTheStandardHelpHandler)
 {
+    const platform::HelpRequestCounter help;
     Key(IDC_DATE_SELECTOR, Qt::Key_F1);
-    EXPECT_EQ(m_app.GetHelpRequestCount(), 1);
+    EXPECT_EQ(help.Count(), 1);
     EXPECT_EQ(Dlg().GetEndCode(), -1);
 }
 

@@ -14,19 +14,17 @@
 
 #include "core/LocalDate.h"
 #include "platform/Constants.h"
-#include "platform/DrawRecorder.h"
-#include "platform/Testing.h"
+#include "platform/testing/DrawRecorder.h"
+#include "platform/testing/RenderWindow.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/YearText.h"
+#include "tests/ui/DayTexts.h"
+#include "ui/CTextPanel.h"
 #include "ui/CViewerDlg.h"
 #include "ui/res/ResourceIds.h"
 
 namespace test {
-
-inline constexpr int kYear = 2026;
-inline const char* const kTextFile = "26.txt";
 
 class ViewerTest : public ::testing::Test {
 protected:
@@ -44,6 +42,8 @@ protected:
 
     CViewerDlg& Dlg() { return *m_pDlg; }
     CWnd* Item(int nID) { return m_pDlg->GetDlgItem(nID); }
+    // IDC_SCRIPTURE or IDC_COMMENT: the panel object attached to the control.
+    CTextPanel& Panel(int nID) { return *static_cast<CTextPanel*>(Item(nID)); }
     std::string Caption() { return m_pDlg->GetWindowText(); }
 
     int SelectorCount() { return static_cast<int>(Item(IDC_DATE_SELECTOR)->SendMessage(CB_GETCOUNT)); }

@@ -24,15 +24,8 @@ constexpr DialogItemTemplate kAboutItems[] = {
 
 constexpr DialogTemplate kAboutTemplate{
     .dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    .x = 0,
-    .y = 0,
-    .cx = 217,
-    .cy = 55,
-    .pszCaption = "About Quorvel",
-    .nPointSize = 8,
-    .pszFaceName = "MS Sans Serif",
-    .items = kAboutItems,
-};
+    .cx = 217, .cy = 55, .pszCaption = "About Quorvel", .nPointSize = 8, .pszFaceName = "MS Sans Serif",
+    .items = kAboutItems};
 
 // Template order is the tab order: Exit, Next Day, Previous Day, the date
 // selector, Today. The group box and the three panels take no focus.
@@ -60,16 +53,8 @@ constexpr DialogItemTemplate kViewerItems[] = {
 
 constexpr DialogTemplate kViewerTemplate{
     .dwStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    .dwExStyle = WS_EX_APPWINDOW,
-    .x = 0,
-    .y = 0,
-    .cx = 377,
-    .cy = 250,
-    .pszCaption = "Quorvel",
-    .nPointSize = 8,
-    .pszFaceName = "MS Sans Serif",
-    .items = kViewerItems,
-};
+    .dwExStyle = WS_EX_APPWINDOW, .cx = 377, .cy = 250, .pszCaption = "Quorvel", .nPointSize = 8,
+    .pszFaceName = "MS Sans Serif", .items = kViewerItems};
 
 // clang-format on
 

@@ -7,7 +7,7 @@
 inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_QUORVEL_DIALOG = 102;
 
-// The program icon, 32 x 32 in 16 colours.
+// The program icon (ui/res/Icon.cpp).
 inline constexpr unsigned IDR_MAINFRAME = 128;
 
 // Controls of the main dialog. Exit is the standard IDOK.

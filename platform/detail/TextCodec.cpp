@@ -1,4 +1,4 @@
-#include "platform/TextCodec.h"
+#include "platform/detail/TextCodec.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ constexpr int kLastHigh = 0x9F;
 
 } // namespace
 
-namespace platform {
+namespace platform::detail {
 
 QString ToQString(std::string_view text)
 {
@@ -51,4 +51,4 @@ std::string FromQString(const QString& text)
     return result;
 }
 
-} // namespace platform
+} // namespace platform::detail

@@ -1,55 +1,32 @@
-#include "platform/TextLayout.h"
+#include "platform/detail/TextLayout.h"
 
 #include "platform/Constants.h"
 
-namespace platform {
+namespace platform::detail {
 namespace {
 
-// A paragraph: the text between two line breaks, prefixes resolved.
-struct Paragraph {
-    QString text;
-    std::vector<int> underlined;
-};
-
-std::vector<Paragraph> SplitParagraphs(const QString& text, UINT nFormat)
+// The paragraphs of a text: what stands between its line breaks.
+std::vector<QString> SplitParagraphs(const QString& text)
 {
-    const bool prefix = (nFormat & DT_NOPREFIX) == 0;
-    const bool singleLine = (nFormat & DT_SINGLELINE) != 0;
-    std::vector<Paragraph> paragraphs(1);
+    std::vector<QString> paragraphs;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == u'\r' || ch == u'\n') {
-            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            if (!singleLine)
-                paragraphs.emplace_back();
+        if (text[i] != u'\r' && text[i] != u'\n')
             continue;
-        }
-        Paragraph& current = paragraphs.back();
-        if (prefix && ch == u'&') {
-            if (i + 1 >= text.size())
-                continue; // a lone prefix at the end marks nothing
+        paragraphs.push_back(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
-            if (text[i] != u'&')
-                current.underlined.push_back(static_cast<int>(current.text.size()));
-            current.text.append(text[i]);
-            continue;
-        }
-        current.text.append(ch);
+        start = i + 1;
     }
-    if (paragraphs.size() > 1 && paragraphs.back().text.isEmpty())
-        paragraphs.pop_back();
+    // A break at the very end starts no paragraph of its own.
+    if (start < text.size() || paragraphs.empty())
+        paragraphs.push_back(text.mid(start));
     return paragraphs;
 }
 
-TextLine Slice(const Paragraph& paragraph, qsizetype from, qsizetype count, int width)
+TextLine Slice(const QString& text, qsizetype from, qsizetype count, int width)
 {
-    TextLine line { paragraph.text.mid(from, count), {}, width };
-    for (const int pos : paragraph.underlined) {
-        if (pos >= from && pos < from + count)
-            line.underlined.push_back(static_cast<int>(pos - from));
-    }
-    return line;
+    return TextLine { text.mid(from, count), width };
 }
 
 qsizetype SkipSpaces(const QString& text, qsizetype pos)
@@ -129,10 +106,9 @@ qsizetype FitCharacters(const QString& text, qsizetype from, qsizetype end, int 
     return good;
 }
 
-void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth,
+void WrapParagraph(const QString& text, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth,
     std::vector<TextLine>& lines)
 {
-    const QString& text = paragraph.text;
     const std::vector<Word> words = FindWords(text, measure, charWidth);
     const auto widthOf = [&](qsizetype from, qsizetype to) { return measure(text.mid(from, to - from)); };
     // The line from `from` in a word that it cannot hold: as many characters
@@ -142,7 +118,7 @@ void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& mea
         const qsizetype count = FitCharacters(text, from, word.end, nMaxWidth, measure);
         if (from + count >= word.end)
             return 0;
-        lines.push_back(Slice(paragraph, from, count, widthOf(from, from + count)));
+        lines.push_back(Slice(text, from, count, widthOf(from, from + count)));
         return count;
     };
 
@@ -183,7 +159,7 @@ void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& mea
                 continue;
             }
             // Its characters fit one by one but not together: it stands alone.
-            lines.push_back(Slice(paragraph, start, firstWord.end - start, lineWidth));
+            lines.push_back(Slice(text, start, firstWord.end - start, lineWidth));
             if (++first < words.size())
                 start = words[first].start;
             continue;
@@ -195,7 +171,7 @@ void WrapParagraph(const Paragraph& paragraph, int nMaxWidth, const Measure& mea
             ++last;
             lineWidth = wider;
         }
-        lines.push_back(Slice(paragraph, start, words[last].end - start, lineWidth));
+        lines.push_back(Slice(text, start, words[last].end - start, lineWidth));
         first = last + 1;
         if (first < words.size())
             start = words[first].start; // the gap at a break is not drawn
@@ -210,10 +186,10 @@ std::vector<TextLine> LayoutText(
     std::vector<TextLine> lines;
     if (text.isEmpty())
         return lines;
-    const bool wrap = (nFormat & DT_WORDBREAK) != 0 && (nFormat & DT_SINGLELINE) == 0;
-    for (const Paragraph& paragraph : SplitParagraphs(text, nFormat)) {
-        if (!wrap || paragraph.text.isEmpty()) {
-            lines.push_back(Slice(paragraph, 0, paragraph.text.size(), measure(paragraph.text)));
+    const bool wrap = (nFormat & DT_WORDBREAK) != 0;
+    for (const QString& paragraph : SplitParagraphs(text)) {
+        if (!wrap || paragraph.isEmpty()) {
+            lines.push_back(TextLine { paragraph, measure(paragraph) });
         } else {
             WrapParagraph(paragraph, nMaxWidth, measure, charWidth, lines);
         }
@@ -221,4 +197,4 @@ std::vector<TextLine> LayoutText(
     return lines;
 }
 
-} // namespace platform
+} // namespace platform::detail

@@ -5,6 +5,7 @@
 
 #include "platform/CRect.h"
 #include "platform/Types.h"
+#include "platform/detail/DrawObserver.h"
 
 namespace platform {
 
@@ -14,21 +15,20 @@ namespace platform {
 struct DrawRecord {
     enum class Kind { FillRect, Text, Icon };
     Kind kind = Kind::Text;
-    int nWindowID = 0; // the control id of the window painted, 0 for none
-    CRect rect;        // filled area, text line's extent, icon's area
-    QString text;      // a text line as drawn, prefixes resolved
-    std::vector<int> underlined;
+    int nWindowID = 0;    // the control id of the window painted, 0 for none
+    CRect rect;           // filled area, text line's extent, icon's area
+    QString text;         // a text line as drawn
     COLORREF color = 0;   // fill colour, or text colour
-    COLORREF bkColor = 0; // text: the background colour
-    bool bOpaque = false; // text: drawn over its background colour
+    COLORREF bkColor = 0; // text: the background colour it is drawn over
     QString fontFamily;
     int nFontPixelSize = 0;
     bool bBold = false;
     bool bItalic = false;
 };
 
-// While one lives, every device context appends what it draws to it.
-class CDrawRecorder {
+// While one lives, every device context made meanwhile appends what it
+// draws to it.
+class CDrawRecorder final : public detail::DrawObserver {
 public:
     CDrawRecorder();
     ~CDrawRecorder();
@@ -37,13 +37,13 @@ public:
 
     const std::vector<DrawRecord>& Records() const { return m_records; }
     std::vector<DrawRecord> RecordsOf(DrawRecord::Kind kind) const;
-    void Clear() { m_records.clear(); }
 
-    static CDrawRecorder* Active();
-    void Add(DrawRecord record) { m_records.push_back(std::move(record)); }
+    void OnFill(const detail::DeviceContext& dc, const CRect& area, COLORREF color) override;
+    void OnText(const detail::DeviceContext& dc, const CRect& extent, const QString& text) override;
+    void OnIcon(const detail::DeviceContext& dc, const CRect& area) override;
 
 private:
-    CDrawRecorder* m_pPrevious;
+    detail::DrawObserver* m_pPrevious;
     std::vector<DrawRecord> m_records;
 };
 

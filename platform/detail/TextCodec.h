@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace platform::detail {
 
 // The program's strings are single-byte text in the Western code page
 // (Latin-1 with typographic quotes, dashes and the like in 0x80-0x9F).
@@ -12,4 +12,4 @@ namespace platform {
 QString ToQString(std::string_view text);
 std::string FromQString(const QString& text);
 
-} // namespace platform
+} // namespace platform::detail

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TextLayout.h"
 #include "platform/Types.h"
+#include "platform/detail/TextLayout.h"
 
-namespace platform {
+namespace platform::detail {
 
 // The last few texts that DrawText laid out on one device context, with the
 // lines they broke into. A paint that first measures a text (DT_CALCRECT),
@@ -25,7 +25,8 @@ public:
         std::string_view text, UINT nFormat, int nMaxWidth, const QFont& font, const QFontMetrics& metrics);
 
 private:
-    // Two panels, each measured at two widths.
+    // A panel's paint lays its text out at two widths at the most (with and
+    // without the scroll bar); twice that leaves room.
     static constexpr size_t kEntries = 4;
 
     struct Entry {
@@ -47,4 +48,4 @@ private:
     std::array<int, 256> m_charWidths {};
 };
 
-} // namespace platform
+} // namespace platform::detail

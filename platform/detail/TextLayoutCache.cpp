@@ -1,14 +1,14 @@
-#include "platform/TextLayoutCache.h"
+#include "platform/detail/TextLayoutCache.h"
 
 #include "platform/Constants.h"
-#include "platform/TextCodec.h"
+#include "platform/detail/TextCodec.h"
 
-namespace platform {
+namespace platform::detail {
 
 namespace {
 
 // The flags that change where lines break; the others only place them.
-constexpr UINT kLayoutFlags = DT_WORDBREAK | DT_SINGLELINE | DT_NOPREFIX;
+constexpr UINT kLayoutFlags = DT_WORDBREAK;
 
 } // namespace
 
@@ -16,8 +16,7 @@ const std::vector<TextLine>& TextLayoutCache::Lines(
     std::string_view text, UINT nFormat, int nMaxWidth, const QFont& font, const QFontMetrics& metrics)
 {
     nFormat &= kLayoutFlags;
-    const bool wrap = (nFormat & DT_WORDBREAK) != 0 && (nFormat & DT_SINGLELINE) == 0;
-    if (!wrap)
+    if ((nFormat & DT_WORDBREAK) == 0)
         nMaxWidth = 0; // the width breaks nothing then
     for (const Entry& entry : m_entries) {
         if (entry.bUsed && entry.nFormat == nFormat && entry.nMaxWidth == nMaxWidth && entry.text == text
@@ -53,4 +52,4 @@ const std::vector<TextLine>& TextLayoutCache::Lines(
     return entry.lines;
 }
 
-} // namespace platform
+} // namespace platform::detail

@@ -6,13 +6,11 @@
 
 #include "platform/Types.h"
 
-namespace platform {
+namespace platform::detail {
 
-// One line of DrawText's output, with the positions of the characters that a
-// "&" prefix marks for underlining.
+// One line of DrawText's output.
 struct TextLine {
     QString text;
-    std::vector<int> underlined;
     int width = 0; // as the measure gave it
 };
 
@@ -25,9 +23,9 @@ using CharMeasure = std::function<int(QChar)>;
 // Breaks a text into lines as DrawText does: at CR, LF or CR LF (each one
 // line break), and with DT_WORDBREAK at the word gaps that keep each line
 // within nMaxWidth. A word wider than the line is split between characters,
-// so that no part of it is lost. Unless DT_NOPREFIX, "&" marks the next
-// character for underlining and "&&" stands for one "&". A line break at the
-// very end of the text adds no empty line; an empty text has no lines.
+// so that no part of it is lost. Every character is drawn as it stands ("&"
+// included). A line break at the very end of the text adds no empty line; an
+// empty text has no lines.
 //
 // The cost is linear in the text. Where each line ends is first estimated,
 // from charWidth when given, else from each word measured once; then each
@@ -37,4 +35,4 @@ using CharMeasure = std::function<int(QChar)>;
 std::vector<TextLine> LayoutText(
     const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth = {});
 
-} // namespace platform
+} // namespace platform::detail

@@ -1,10 +1,10 @@
-#include "platform/FontResolver.h"
+#include "platform/detail/FontResolver.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
 
-#include "platform/TextCodec.h"
+#include "platform/detail/TextCodec.h"
 
 namespace {
 
@@ -15,15 +15,9 @@ struct FaceAlias {
 
 // Liberation's faces are drawn to the metrics of these, so a dialog laid out
 // in units of one keeps its proportions.
-constexpr std::array<FaceAlias, 8> kAliases = { {
+constexpr std::array<FaceAlias, 2> kAliases = { {
     { "Arial", "Liberation Sans" },
     { "MS Sans Serif", "Liberation Sans" },
-    { "Microsoft Sans Serif", "Liberation Sans" },
-    { "MS Shell Dlg", "Liberation Sans" },
-    { "MS Shell Dlg 2", "Liberation Sans" },
-    { "Helvetica", "Liberation Sans" },
-    { "Times New Roman", "Liberation Serif" },
-    { "Courier New", "Liberation Mono" },
 } };
 
 bool HasFamily(const QString& family)
@@ -52,14 +46,17 @@ QString AliasOf(const QString& face)
     return face;
 }
 
-} // namespace
-
-namespace platform {
+// A face name as dialog code gives it, turned into what this system has.
+struct ResolvedFace {
+    QString family;
+    bool bBold = false;
+    bool bItalic = false;
+};
 
 ResolvedFace ResolveFace(std::string_view faceName)
 {
     ResolvedFace result;
-    QString face = ToQString(faceName).trimmed();
+    QString face = platform::detail::ToQString(faceName).trimmed();
     if (HasFamily(face)) {
         result.family = face;
         return result;
@@ -67,7 +64,7 @@ ResolvedFace ResolveFace(std::string_view faceName)
     // Peel style words off the end, last first: "Arial Bold Italic".
     for (bool peeled = true; peeled;) {
         peeled = false;
-        if (StripSuffix(face, QStringLiteral(" Italic")) || StripSuffix(face, QStringLiteral(" Oblique"))) {
+        if (StripSuffix(face, QStringLiteral(" Italic"))) {
             result.bItalic = true;
             peeled = true;
         } else if (StripSuffix(face, QStringLiteral(" Bold"))) {
@@ -81,13 +78,17 @@ ResolvedFace ResolveFace(std::string_view faceName)
     return result;
 }
 
-QFont MakeFont(std::string_view faceName, int nPixelHeight, bool bBold, bool bItalic)
+} // namespace
+
+namespace platform::detail {
+
+QFont MakeFont(std::string_view faceName, int nPixelHeight)
 {
     const ResolvedFace face = ResolveFace(faceName);
     QFont font(face.family);
     font.setPixelSize(nPixelHeight > 0 ? nPixelHeight : 1);
-    font.setBold(bBold || face.bBold);
-    font.setItalic(bItalic || face.bItalic);
+    font.setBold(face.bBold);
+    font.setItalic(face.bItalic);
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
@@ -101,4 +102,4 @@ void InstallFontSubstitutions()
     }
 }
 
-} // namespace platform
+} // namespace platform::detail

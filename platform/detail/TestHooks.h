@@ -1,0 +1,26 @@
+#pragma once
+
+class CDialog;
+
+namespace platform::detail {
+
+class DrawObserver;
+
+// The seams through which the testing library (platform/testing/) watches
+// and steers the layer. The program sets none of them; unset, each costs
+// the test of a null or zero where the layer would use it.
+struct TestHooks {
+    // What every device context made while it is set reports its drawing to.
+    DrawObserver* pDrawObserver = nullptr;
+    // Runs with each dialog that DoModal shows, once the dialog's loop runs.
+    void (*pfnDialogShown)(CDialog& dialog) = nullptr;
+    // Runs for each help request that reaches CWinApp::OnHelp.
+    void (*pfnHelpRequested)() = nullptr;
+    // The logical resolution to take the screen for; 0: the screen's own.
+    int nScreenDotsPerInch = 0;
+};
+
+// The hooks of the process.
+TestHooks& Hooks();
+
+} // namespace platform::detail
