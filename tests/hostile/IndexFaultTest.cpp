@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -137,7 +138,13 @@ std::optional<Call> FindCall(const std::string& strLog, Step step, bool bNamedTe
 
 std::vector<std::string> Strace(const std::string& strLog, const std::vector<std::string>& aInjections)
 {
-    std::vector<std::string> aPrefix { "strace", "-f", "-qq", "-o", strLog, "-e", "trace=" + kTracedCalls };
+    // LeakSanitizer cannot run under ptrace: in the sanitizer build a traced
+    // program would end in its fatal error instead of exiting.
+    const char* pszSanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string strSanitizer
+        = std::string("ASAN_OPTIONS=") + (pszSanitizer ? std::string(pszSanitizer) + ":" : "") + "detect_leaks=0";
+    std::vector<std::string> aPrefix { "strace", "-f", "-qq", "-E", strSanitizer, "-o", strLog, "-e",
+        "trace=" + kTracedCalls };
     for (const std::string& strInjection : aInjections) {
         aPrefix.push_back("-e");
         aPrefix.push_back("inject=" + strInjection);
