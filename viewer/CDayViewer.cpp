@@ -51,13 +51,22 @@ bool CDayViewer::Start()
     if (!LoadDays())
         return false;
     m_bLoaded = true;
-    ShowSelectedDay();
+    m_host.SelectDayListPosition(m_nCurrentDay - 1);
+    ShowEntry();
+    // An index that turned out stale, beside a text that holds no day
+    // heading any more, fails the start as the scan alone would have.
+    if (!m_bLoaded)
+        return false;
+    m_host.FocusDayList();
     return true;
 }
 
 bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
+    // What a crash in the middle of an earlier index write left behind goes
+    // first, whichever way the table is then taken.
+    RemoveIndexLeftovers(m_strIndexFile);
 
     const auto text = QueryFileStatus(m_strTextFile);
     if (!text || !IsReadableDataFile(*text))
@@ -78,6 +87,15 @@ bool CDayViewer::LoadDays()
         }
     }
 
+    return LoadFromText();
+}
+
+bool CDayViewer::LoadFromText()
+{
+    m_nDateStyle = kStyleFullPadded;
+    // The text's state before anything of it is read, to be compared with
+    // its state once the scan is done.
+    const auto before = QueryFileState(m_strTextFile);
     DetectDateStyle();
     const DataFilePtr pText = OpenDataFile(m_strTextFile);
     if (!pText)
@@ -90,8 +108,26 @@ bool CDayViewer::LoadDays()
 
     m_aDayOffsets[kTextSizeSlot] = m_nFileSize;
     m_aDayOffsets[kEntryCountSlot] = m_nEntryCount;
-    // A failure to write only means that the next start scans again.
-    WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+    // A text replaced or written to while it was scanned may not be the one
+    // the table describes, and an index written now would be newer than it:
+    // the next start would take the index. Without one, it scans again.
+    // A failure to write only means the same.
+    if (before && before == QueryFileState(m_strTextFile))
+        WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+    return true;
+}
+
+bool CDayViewer::RebuildDayTable()
+{
+    const std::int32_t nShownDay = m_nCurrentDay;
+    m_host.ResetDayList();
+    const bool bLoaded = LoadFromText();
+    m_nCurrentDay = nShownDay;
+    if (!bLoaded) {
+        m_bLoaded = false;
+        return false;
+    }
+    m_host.SelectDayListPosition(m_nCurrentDay - 1);
     return true;
 }
 
@@ -128,11 +164,22 @@ void CDayViewer::ShowEntry()
 
     // A day the table does not record (past the text's last entry, or from a
     // list longer than the entries) shows empty texts under its own title.
-    DayEntry entry = ReadDayEntry(m_strTextFile, m_aDayOffsets, m_nCurrentDay, m_nEntryCount, m_nFileSize);
+    DayEntry entry = ReadCurrentEntry();
+    // The bytes read do not fit the table: the text changed since the table
+    // was made (a copy that kept the old size and time, an index of another
+    // year or style). The table is built again from the text, once, and the
+    // day read from the new one is shown as it reads.
+    if (entry.status == EntryStatus::Stale)
+        entry = RebuildDayTable() ? ReadCurrentEntry() : DayEntry { EntryStatus::TextUnreadable, {}, {} };
     m_strScripture = std::move(entry.strScripture);
     m_strComment = entry.status == EntryStatus::TextUnreadable ? LoadErrorText() : std::move(entry.strComment);
     SetTitle(m_nCurrentDay);
     m_host.RefreshPanels();
+}
+
+DayEntry CDayViewer::ReadCurrentEntry() const
+{
+    return ReadDayEntry(m_strTextFile, m_aDayOffsets, m_nCurrentDay, m_nEntryCount, m_nFileSize, m_nYear);
 }
 
 void CDayViewer::SetTitle(std::int32_t nDayIndex)

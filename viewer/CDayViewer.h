@@ -9,6 +9,7 @@
 #include <string>
 
 class CViewerHost;
+struct DayEntry;
 
 // Everything one run of the viewer knows: the start-up date, the year's two
 // file names, the day table, the day shown and the two texts shown. It
@@ -65,7 +66,12 @@ public:
     // Reads day m_nCurrentDay into m_strScripture and m_strComment (both
     // empty for a day the table does not record, the load error text in
     // m_strComment when the text can no longer be opened), sets the caption
-    // and refreshes the panels; does nothing until loaded.
+    // and refreshes the panels; does nothing until loaded. When the bytes
+    // read show that the table no longer describes the text, the day list
+    // and the table are built again from the text first, as on a first
+    // start, and the day's position is selected in the new list; a text
+    // that then holds no day heading leaves the viewer unloaded, with the
+    // load error text shown.
     void ShowEntry();
     // Sets the caption "Quorvel for <weekday>, <date>" for that day index.
     void SetTitle(std::int32_t nDayIndex);
@@ -86,6 +92,14 @@ public:
     std::string m_strComment;
 
 private:
+    // The scan path of the load: detects the style, scans the text and
+    // writes a new index, unless the text changed while it was read.
+    bool LoadFromText();
+    // Empties the day list and loads it and the table from the text again,
+    // keeping the day shown; false, and no longer loaded, when the text
+    // cannot be loaded.
+    bool RebuildDayTable();
+    DayEntry ReadCurrentEntry() const;
     void ShowSelectedDay();
 
     CViewerHost& m_host;
