@@ -112,25 +112,85 @@ xdotool key ctrl+0
 shoot_until "$work/normal-again.png" same_as "$work/normal.png" ||
   fail "Ctrl+0 did not bring the normal size back ($(pixels_differing "$work/normal.png" "$work/normal-again.png") pixels differ)"
 
-# No window manager offers a menu here: Alt+Space opens the window's own
-# system menu, whose last item (Up from the top) is the About box; Esc
-# closes the box again. The menu is a window of the program's own besides
-# the dialog.
-menu_shown() { [ -n "$(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null | grep -vx "$window" || true)" ]; }
+# The dropped list and the menu are windows of the program's own besides the
+# dialog.
+popup_shown() { [ -n "$(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null | grep -vx "$window" || true)" ]; }
+popup_closed() { ! popup_shown; }
+
+# F4 drops the date selector's list; Down in it shows the next day at once,
+# the list still open; Esc closes the list and keeps that day.
+xdotool key F4
+e2e_wait_until popup_shown || fail "F4 did not drop the date selector's list"
+xdotool key Down
+wait_for_caption "Quorvel for Friday, March 03"
+popup_shown || fail "Down closed the dropped list"
+xdotool key Escape
+e2e_wait_until popup_closed || fail "Esc did not close the dropped list"
+kill -0 "$viewer_pid" 2>/dev/null || fail "Esc in the dropped list ended quorvel"
+wait_for_caption "Quorvel for Friday, March 03"
+
+# September 30, the widest label, whole in the closed box and in the dropped
+# list: End goes to December 31, 92 days back is September 30.
+xdotool key End
+wait_for_caption "Quorvel for Sunday, December 31"
+xdotool key --delay 5 --repeat 92 Up
+wait_for_caption "Quorvel for Saturday, September 30"
+shoot_until "$artefacts/quorvel-e2e-selector-closed.png" e2e_shows_white || fail "the window was not painted"
+# The list is a window of its own over the dialog: the picture is taken of
+# the screen where the dialog stands.
+screen_shot_satisfies() {
+  local file=$1
+  shift
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+  "$@" "$file"
+}
+list_shows_white() { e2e_shows_white "$1" && differs_from "$1" "$artefacts/quorvel-e2e-selector-closed.png"; }
+xdotool key F4
+e2e_wait_until popup_shown || fail "F4 did not drop the date selector's list"
+e2e_wait_until screen_shot_satisfies "$work/dropped.png" list_shows_white ||
+  fail "the dropped list does not show on the screen"
+cp "$work/dropped.png" "$artefacts/quorvel-e2e-selector-dropped.png"
+xdotool key Return
+e2e_wait_until popup_closed || fail "Enter did not close the dropped list"
+wait_for_caption "Quorvel for Saturday, September 30"
+
+# At 24 points the day's scripture is taller than its panel: Ctrl+Shift+End
+# scrolls it to its last line, Ctrl+Shift+Home back to its first.
+xdotool key --delay 5 --repeat 14 ctrl+plus
+shoot_until "$work/largest.png" e2e_shows_white || fail "the window was not painted"
+xdotool key ctrl+shift+End
+shoot_until "$artefacts/quorvel-e2e-scripture-end.png" differs_from "$work/largest.png" ||
+  fail "Ctrl+Shift+End did not scroll the scripture"
+xdotool key ctrl+shift+Home
+shoot_until "$work/largest-top.png" same_as "$work/largest.png" || fail "Ctrl+Shift+Home did not scroll back to the top"
+xdotool key ctrl+0
+
+# Under a window manager Alt+Space opens the manager's menu: Shift+F10 opens
+# the window's own menu with or without one, whose last item (Up from the
+# top) is the About box; Esc closes the box again. The Menu key opens the
+# same menu, Esc closes it, and Alt+Space does where no manager takes it.
 about=""
 about_shown() {
   about=$(xdotool search --name '^About Quorvel$' 2>/dev/null | head -n1 || true)
   [ -n "$about" ]
 }
 about_closed() { ! xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1; }
-xdotool key alt+space
-e2e_wait_until menu_shown || fail "Alt+Space did not open the window's menu"
+xdotool key shift+F10
+e2e_wait_until popup_shown || fail "Shift+F10 did not open the window's menu"
 xdotool key Up Return
-e2e_wait_until about_shown || fail "Alt+Space, Up, Return did not open the About box"
+e2e_wait_until about_shown || fail "Shift+F10, Up, Return did not open the About box"
 e2e_wait_until has_focus "$about" || true
 xdotool key Escape
 e2e_wait_until about_closed || fail "Esc did not close the About box"
 e2e_wait_until has_focus "$window" || true
+for keys in Menu alt+space; do
+  xdotool key "$keys"
+  e2e_wait_until popup_shown || fail "$keys did not open the window's menu"
+  xdotool key Escape
+  e2e_wait_until popup_closed || fail "Esc did not close the window's menu"
+done
 
 before=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
 viewer_ended() { ! kill -0 "$viewer_pid" 2>/dev/null; }
