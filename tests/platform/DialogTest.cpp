@@ -12,6 +12,7 @@
 #include "platform/CFont.h"
 #include "platform/CMenu.h"
 #include "platform/testing/CImageDC.h"
+#include "platform/testing/PopupMenu.h"
 #include "platform/testing/RenderWindow.h"
 #include "platform/testing/ScopedDialogHook.h"
 #include "tests/platform/TestDialogs.h"
@@ -304,12 +305,6 @@ TEST_F(DialogTest, SetFocusOnADisabledControlLeavesTheFocus)
 
 // --- System menu ---------------------------------------------------------------
 
-QMenu* OpenPopup()
-{
-    QApplication::processEvents();
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 QAction* ActionNamed(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions()) {
@@ -340,7 +335,7 @@ TEST_F(DialogTest, DialogWithoutSysMenuStyleHasNoSystemMenu)
     Open(dlg);
     EXPECT_EQ(dlg.GetSystemMenu(FALSE), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
-    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_EQ(platform::OpenPopupMenu(), nullptr);
 }
 
 struct MenuKeyRow {
@@ -359,7 +354,7 @@ TEST_P(MenuKeyTest, KeyOpensSystemMenuAtTheTopLeftAndChoosingSendsSysCommand)
     Open(dlg);
     dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0010, "&About...");
     QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
-    QMenu* popup = OpenPopup();
+    QMenu* popup = platform::OpenPopupMenu();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->pos(), dlg.m_hWnd->mapToGlobal(QPoint(0, 0)));
     QAction* about = ActionNamed(popup, QStringLiteral("&About..."));
@@ -383,7 +378,7 @@ TEST_F(DialogTest, F10AloneOrWithControlOpensNoMenu)
     Open(dlg);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_EQ(platform::OpenPopupMenu(), nullptr);
 }
 
 TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels)
@@ -392,7 +387,7 @@ TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels)
     Open(dlg);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), dlg.m_hWnd->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(dlg.m_hWnd, &event);
-    QMenu* popup = OpenPopup();
+    QMenu* popup = platform::OpenPopupMenu();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->actions().size(), 3); // Move, a separator, Close
     QAction* close = ActionNamed(popup, QStringLiteral("&Close\tAlt+F4"));
@@ -420,7 +415,7 @@ TEST_P(NoMenuClickTest, RightClickOnTheControlOpensNoMenu)
     QWidget* control = Widget(dlg, GetParam().nID);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(control, &event);
-    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_EQ(platform::OpenPopupMenu(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, NoMenuClickTest,

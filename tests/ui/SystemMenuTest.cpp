@@ -7,6 +7,7 @@
 
 #include "platform/CMenu.h"
 #include "platform/testing/HelpRequestCounter.h"
+#include "platform/testing/PopupMenu.h"
 #include "platform/testing/ScopedDialogHook.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
@@ -87,12 +88,6 @@ TEST_F(SystemMenuTest, CloseCommandEndsTheDialog)
     EXPECT_EQ(Dlg().GetEndCode(), IDCANCEL);
 }
 
-QMenu* OpenPopup()
-{
-    QApplication::processEvents();
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 QStringList ItemTexts(const QMenu* pMenu)
 {
     QStringList texts;
@@ -118,7 +113,7 @@ class MenuKeyTest
 TEST_P(MenuKeyTest, KeyOpensTheWindowsMenuFromWhichAboutOpens)
 {
     QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
-    QMenu* pPopup = OpenPopup();
+    QMenu* pPopup = platform::OpenPopupMenu();
     ASSERT_NE(pPopup, nullptr);
     EXPECT_EQ(ItemTexts(pPopup), (QStringList { "&Move", "&Close\tAlt+F4", "&About Quorvel..." }));
     EXPECT_EQ(pPopup->pos(), Dlg().m_hWnd->mapToGlobal(QPoint(0, 0))) << "at the dialog's top left";
@@ -158,7 +153,7 @@ TEST_P(RightClickTest, RightClickOpensTheMenuOnTheBackgroundOnly)
     const QPoint at = GetParam().nID != 0 ? pTarget->rect().center() : QPoint(2, 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, pTarget->mapToGlobal(at));
     QApplication::sendEvent(pTarget, &event);
-    QMenu* pPopup = OpenPopup();
+    QMenu* pPopup = platform::OpenPopupMenu();
     EXPECT_EQ(pPopup != nullptr, GetParam().bOpensMenu);
     if (pPopup != nullptr)
         pPopup->close();
