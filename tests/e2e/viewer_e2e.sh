@@ -15,41 +15,16 @@ if ! command -v Xvfb >/dev/null; then
 fi
 # shellcheck source=tests/e2e/e2e_common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+# shellcheck source=tests/e2e/x11_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x11_common.sh"
 e2e_begin e2e xdotool import xclip compare convert
-
-# Xvfb picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/server.log" 2>&1 &
-server_pid=$!
-e2e_wait_until test -s "$work/display" || fail "Xvfb did not start"
-display=$(head -n1 "$work/display")
-export DISPLAY=":$display"
+x11_start_server
 
 e2e_demo_year "$generator"
 
 # The platform is set here: one exported in the environment (offscreen, for
 # the other tests) would reach the viewer too.
 e2e_start_viewer "$viewer" '2000-03-01 12:00:00' QT_QPA_PLATFORM=xcb
-
-# The window's caption, once it reads "Quorvel for ..." (the dialog's own
-# title "Quorvel" only stands there before the first day is shown).
-window=""
-caption=""
-window_appeared() {
-  window=$(xdotool search --name '^Quorvel for ' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && return 0
-  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended early"
-  return 1
-}
-caption_is() {
-  caption=$(xdotool getwindowname "$window" 2>/dev/null || true)
-  [ "$caption" = "$1" ]
-}
-wait_for_caption() {
-  e2e_wait_until caption_is "$1" || fail "caption is '$caption', expected '$1'"
-}
-# Keys go to the window that has the input focus, as a user's would; the
-# dialog takes it when it is shown (there is no window manager to give it).
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
 
 # A screenshot of the window, taken again until CHECK holds: a paint follows
 # the caption or a key by a moment that a busy machine stretches.
@@ -77,6 +52,8 @@ mkdir -p "$artefacts"
 shoot_until "$artefacts/quorvel-e2e.png" e2e_shows_white || fail "the window was not painted"
 echo "screenshot: $artefacts/quorvel-e2e.png"
 
+# Keys go to the window that has the input focus, as a user's would; the
+# dialog takes it when it is shown (there is no window manager to give it).
 e2e_wait_until has_focus "$window" || fail "the window never took the input focus"
 
 # The focus starts in the date selector: Down picks the next day.
@@ -111,11 +88,6 @@ cp "$work/larger.png" "$artefacts/quorvel-e2e-larger.png"
 xdotool key ctrl+0
 shoot_until "$work/normal-again.png" same_as "$work/normal.png" ||
   fail "Ctrl+0 did not bring the normal size back ($(pixels_differing "$work/normal.png" "$work/normal-again.png") pixels differ)"
-
-# The dropped list and the menu are windows of the program's own besides the
-# dialog.
-popup_shown() { [ -n "$(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null | grep -vx "$window" || true)" ]; }
-popup_closed() { ! popup_shown; }
 
 # F4 drops the date selector's list; Down in it shows the next day at once,
 # the list still open; Esc closes the list and keeps that day.
@@ -171,12 +143,6 @@ xdotool key ctrl+0
 # the window's own menu with or without one, whose last item (Up from the
 # top) is the About box; Esc closes the box again. The Menu key opens the
 # same menu, Esc closes it, and Alt+Space does where no manager takes it.
-about=""
-about_shown() {
-  about=$(xdotool search --name '^About Quorvel$' 2>/dev/null | head -n1 || true)
-  [ -n "$about" ]
-}
-about_closed() { ! xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1; }
 xdotool key shift+F10
 e2e_wait_until popup_shown || fail "Shift+F10 did not open the window's menu"
 xdotool key Up Return
