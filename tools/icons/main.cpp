@@ -14,8 +14,8 @@
 
 #include <charconv>
 #include <functional>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
