@@ -143,29 +143,12 @@ xdotool key ctrl+0
 # the window's own menu with or without one, whose last item (Up from the
 # top) is the About box; Esc closes the box again. The Menu key opens the
 # same menu, Esc closes it, and Alt+Space does where no manager takes it.
-xdotool key shift+F10
-e2e_wait_until popup_shown || fail "Shift+F10 did not open the window's menu"
-xdotool key Up Return
-e2e_wait_until about_shown || fail "Shift+F10, Up, Return did not open the About box"
-e2e_wait_until has_focus "$about" || true
-xdotool key Escape
-e2e_wait_until about_closed || fail "Esc did not close the About box"
-e2e_wait_until has_focus "$window" || true
-for keys in Menu alt+space; do
-  xdotool key "$keys"
-  e2e_wait_until popup_shown || fail "$keys did not open the window's menu"
-  xdotool key Escape
-  e2e_wait_until popup_closed || fail "Esc did not close the window's menu"
-done
+about_from_menu shift+F10
+menu_opens_and_closes Menu
+menu_opens_and_closes alt+space
 
 before=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
-viewer_ended() { ! kill -0 "$viewer_pid" 2>/dev/null; }
-xdotool key Escape
-e2e_wait_until viewer_ended || fail "Esc did not end quorvel"
-status=0
-wait "$viewer_pid" || status=$?
-viewer_pid=""
-[ "$status" -eq 0 ] || fail "quorvel ended with status $status"
+escape_ends_viewer
 after=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
 [ "$before" = "$after" ] || fail "files changed on the way out"
 echo "PASS"

@@ -48,25 +48,7 @@ made_active() {
 e2e_wait_until made_active || { cat "$work/manager.log" >&2; fail "the window manager did not make the window active"; }
 e2e_wait_until has_focus "$window" || fail "the window never took the input focus"
 
-xdotool key shift+F10
-e2e_wait_until popup_shown || fail "Shift+F10 did not open the window's menu"
-xdotool key Up Return
-e2e_wait_until about_shown || fail "Shift+F10, Up, Return did not open the About box"
-e2e_wait_until has_focus "$about" || true
-xdotool key Escape
-e2e_wait_until about_closed || fail "Esc did not close the About box"
-e2e_wait_until has_focus "$window" || fail "the focus did not come back to the window"
-
-xdotool key Menu
-e2e_wait_until popup_shown || fail "the Menu key did not open the window's menu"
-xdotool key Escape
-e2e_wait_until popup_closed || fail "Esc did not close the window's menu"
-
-viewer_ended() { ! kill -0 "$viewer_pid" 2>/dev/null; }
-xdotool key Escape
-e2e_wait_until viewer_ended || fail "Esc did not end quorvel"
-status=0
-wait "$viewer_pid" || status=$?
-viewer_pid=""
-[ "$status" -eq 0 ] || fail "quorvel ended with status $status"
+about_from_menu shift+F10
+menu_opens_and_closes Menu
+escape_ends_viewer
 echo "PASS"

@@ -12,6 +12,11 @@
 #   popup_shown, popup_closed         a window of the program's own besides the
 #                                     dialog (a menu, the dropped list) shows
 #   about_shown, about_closed         the About box (found: $about)
+#   about_from_menu KEYS              KEYS open the window's menu, whose last
+#                                     item (Up from the top) opens the About
+#                                     box; Esc closes the box again
+#   menu_opens_and_closes KEYS        KEYS open the window's menu, Esc closes it
+#   escape_ends_viewer                Esc ends the viewer, with status 0
 
 window=""
 caption=""
@@ -50,3 +55,31 @@ about_shown() {
   [ -n "$about" ]
 }
 about_closed() { ! xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null 2>&1; }
+
+about_from_menu() {
+  xdotool key "$1"
+  e2e_wait_until popup_shown || fail "$1 did not open the window's menu"
+  xdotool key Up Return
+  e2e_wait_until about_shown || fail "$1, Up, Return did not open the About box"
+  e2e_wait_until has_focus "$about" || true
+  xdotool key Escape
+  e2e_wait_until about_closed || fail "Esc did not close the About box"
+  e2e_wait_until has_focus "$window" || fail "the focus did not come back to the window"
+}
+
+menu_opens_and_closes() {
+  xdotool key "$1"
+  e2e_wait_until popup_shown || fail "$1 did not open the window's menu"
+  xdotool key Escape
+  e2e_wait_until popup_closed || fail "Esc did not close the window's menu"
+}
+
+viewer_ended() { ! kill -0 "$viewer_pid" 2>/dev/null; }
+escape_ends_viewer() {
+  xdotool key Escape
+  e2e_wait_until viewer_ended || fail "Esc did not end quorvel"
+  local status=0
+  wait "$viewer_pid" || status=$?
+  viewer_pid=""
+  [ "$status" -eq 0 ] || fail "quorvel ended with status $status"
+}
