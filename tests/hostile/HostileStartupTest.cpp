@@ -56,6 +56,12 @@ constexpr std::time_t kTextAge = 3600;
 constexpr off_t kLargestText = 2147483647;
 constexpr off_t kAboveLargestText = kLargestText + 1;
 constexpr uid_t kNobody = 65534;
+// Why a text cannot be loaded, as the comment names it.
+constexpr const char* kNoSuchFile = "no such file";
+constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kTooLarge = "larger than 2147483647 bytes";
+constexpr const char* kNoHeading = "no day heading found";
+constexpr const char* kPermissionDenied = "Permission denied";
 
 std::string WellFormedText(DateStyle nStyle = kStyleFullPadded, const std::string& strLineEnd = "\r\n")
 {
@@ -118,16 +124,23 @@ void MakeSparse(const std::string& strName, off_t nSize)
 }
 
 // What the user sees: the caption (empty while the dialog's own title
-// stands), the two panels.
+// stands), the two panels. A failure's comment names the text's absolute
+// path, known only once the test's folder is made, and the reason.
 struct Shown {
     std::string strCaption;
     std::string strScripture;
     std::string strComment;
+    const char* pszFailure = nullptr;
 };
 
-Shown LoadError()
+Shown LoadError(const char* pszReason)
 {
-    return { "", "", LoadErrorText() };
+    return { "", "", "", pszReason };
+}
+
+Shown ReadError(const std::string& strCaption, const char* pszReason)
+{
+    return { strCaption, "", "", pszReason };
 }
 
 Shown Day(int nDayIndex, const std::string& strCaption)
@@ -153,7 +166,14 @@ enum class IndexAfter {
     Written,
 };
 
-enum class Folder { Writable, ReadOnly };
+// How the start-up meets the work folder. Read-only and unreadable need a
+// user other than root, which the start-up then runs as.
+enum class Folder {
+    Writable,
+    ReadOnly,
+    // Read-only, and the text readable by its owner alone.
+    TextUnreadable,
+};
 
 struct HostileCase {
     const char* pszName;
@@ -239,7 +259,11 @@ protected:
     {
         EXPECT_EQ(m_host.m_strCaption, shown.strCaption);
         EXPECT_EQ(m_viewer.m_strScripture, shown.strScripture);
-        EXPECT_EQ(m_viewer.m_strComment, shown.strComment);
+        if (shown.pszFailure != nullptr) {
+            EXPECT_EQ(m_viewer.m_strComment, LoadFailureText(InCurrentFolder(kText), shown.pszFailure));
+        } else {
+            EXPECT_EQ(m_viewer.m_strComment, shown.strComment);
+        }
     }
 };
 
@@ -258,12 +282,14 @@ TEST_P(HostileStartup, ShowsTheRightEntryOrTheLoadErrorAndWritesOnlyTheIndex)
 {
     const HostileCase& row = GetParam();
     row.makeFiles();
-    if (row.folder == Folder::ReadOnly)
+    if (row.folder != Folder::Writable)
         m_folder.MakeWorkReadOnly();
+    if (row.folder == Folder::TextUnreadable)
+        fs::permissions(kText, fs::perms::owner_read | fs::perms::owner_write);
     const TreeSnapshot before = m_folder.Snapshot();
 
     bool bStarted = false;
-    if (row.folder == Folder::ReadOnly) {
+    if (row.folder != Folder::Writable) {
         const ScopedUnprivileged unprivileged;
         if (!unprivileged.Holds())
             GTEST_SKIP() << "cannot drop to an unprivileged user";
@@ -296,6 +322,12 @@ TEST_P(HostileStartup, ShowsTheRightEntryOrTheLoadErrorAndWritesOnlyTheIndex)
     }
 }
 
+std::string Uppercased(std::string strText)
+{
+    std::transform(strText.begin(), strText.end(), strText.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    return strText;
+}
+
 const std::string kUtf8Scripture = "\xE2\x80\x9CLove\xE2\x80\x9D \xE2\x80\x94 caf\xC3\xA9, \xC2\xBD";
 const std::string kLatin1Scripture = "\xABLove\xBB \x97 caf\xE9, \xBD";
 
@@ -320,15 +352,16 @@ const HostileCase kCases[] = {
         IndexAfter::Unchanged },
 
     // The text file is not a readable yearly text.
-    { "text_is_a_folder", [] { fs::create_directory(kText); }, false, LoadError(), IndexAfter::Absent },
-    { "text_is_a_fifo", [] { MakeFifo(kText); }, false, LoadError(), IndexAfter::Absent },
-    { "text_is_a_link_to_dev_zero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(),
+    { "text_is_a_folder", [] { fs::create_directory(kText); }, false, LoadError(kNotRegular), IndexAfter::Absent },
+    { "text_is_a_fifo", [] { MakeFifo(kText); }, false, LoadError(kNotRegular), IndexAfter::Absent },
+    { "text_is_a_link_to_dev_zero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(kNotRegular),
         IndexAfter::Absent },
-    { "text_is_a_link_to_dev_null", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(),
+    { "text_is_a_link_to_dev_null", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(kNotRegular),
         IndexAfter::Absent },
-    { "text_is_a_dangling_link", [] { fs::create_symlink("../other/missing.txt", kText); }, false, LoadError(),
+    { "text_is_a_dangling_link", [] { fs::create_symlink("../other/missing.txt", kText); }, false,
+        LoadError(kNoSuchFile), IndexAfter::Absent },
+    { "sparse_text_above_2_gib", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(kTooLarge),
         IndexAfter::Absent },
-    { "sparse_text_above_2_gib", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(), IndexAfter::Absent },
     // The whole year stands before the hole, so the scan ends before it.
     { "sparse_text_of_the_largest_size", [] { MakeSparse(kText, kLargestText); }, true, Today(), IndexAfter::Written },
     { "sparse_text_above_2_gib_with_current_index",
@@ -336,11 +369,11 @@ const HostileCase kCases[] = {
             MakeSparse(kText, kAboveLargestText);
             PutIndexTable(TrueTable());
         },
-        false, LoadError(), IndexAfter::Unchanged },
-    { "empty_text", [] { PutText(""); }, false, LoadError(), IndexAfter::Absent },
-    { "only_zero_bytes", [] { PutText(std::string(5000, '\0')); }, false, LoadError(), IndexAfter::Absent },
+        false, LoadError(kTooLarge), IndexAfter::Unchanged },
+    { "empty_text", [] { PutText(""); }, false, LoadError(kNoHeading), IndexAfter::Absent },
+    { "only_zero_bytes", [] { PutText(std::string(5000, '\0')); }, false, LoadError(kNoHeading), IndexAfter::Absent },
     { "text_without_any_heading", [] { PutText(std::string(4000, 'x') + "\r\n\r\nJanuary\r\n\r\nJan 1st\r\n\r\n"); },
-        false, LoadError(), IndexAfter::Absent },
+        false, LoadError(kNoHeading), IndexAfter::Absent },
     // January 2 is headed "January 2", the others "January 01": the scan
     // looks for "January 1", which stands nowhere whole.
     { "january_2_in_another_style",
@@ -349,7 +382,7 @@ const HostileCase kCases[] = {
             strText.replace(strText.find("January 02\r\n"), 10, "January 2");
             PutText(strText);
         },
-        false, LoadError(), IndexAfter::Absent },
+        false, LoadError(kNoHeading), IndexAfter::Absent },
     { "headings_in_the_short_style", [] { PutText(WellFormedText(kStyleShort)); }, true, Today(), IndexAfter::Written },
 
     // Bytes are shown as stored, and line ends of other systems read well.
@@ -374,7 +407,7 @@ const HostileCase kCases[] = {
         },
         true, { kTodayCaption, "", "" }, IndexAfter::Written },
     { "entries_end_before_today", [] { PutText(MakeYearText(kYear, kStyleFullPadded, 2)); }, true,
-        { kTodayCaption, "", "" }, IndexAfter::Written },
+        { kTodayCaption, "", "There is no entry for January 03 in 01.txt." }, IndexAfter::Written },
 
     // The index is damaged, foreign or not a file: the scan runs instead.
     { "index_is_a_folder",
@@ -452,6 +485,21 @@ const HostileCase kCases[] = {
         Folder::ReadOnly },
     { "folder_cannot_be_written_with_stale_index", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 0)); }, true, Today(),
         IndexAfter::Unchanged, Folder::ReadOnly },
+    { "text_cannot_be_read", [] { PutText(WellFormedText()); }, false, LoadError(kPermissionDenied), IndexAfter::Absent,
+        Folder::TextUnreadable },
+    // The index path opens the text only to show the day.
+    { "text_cannot_be_read_with_current_index", [] { PutTextAndIndex(TrueTable()); }, true,
+        ReadError(kTodayCaption, kPermissionDenied), IndexAfter::Unchanged, Folder::TextUnreadable },
+
+    // A text made on another system may be named in upper case.
+    { "text_named_in_upper_case", [] { PutText(WellFormedText(), "01.TXT"); }, true,
+        { kTodayCaption, ScriptureOf(kToday), CommentOf(kToday) }, IndexAfter::TrueTable },
+    { "text_named_in_both_cases",
+        [] {
+            PutText(WellFormedText());
+            PutText(Uppercased(WellFormedText()), "01.TXT");
+        },
+        true, Today(), IndexAfter::TrueTable },
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileStartup, testing::ValuesIn(kCases), CaseName());
@@ -492,14 +540,8 @@ off_t Day4Scripture()
     return static_cast<off_t>(TrueTable()[4] + std::string("January 04\r\n\r\n").size());
 }
 
-std::string Uppercased(std::string strText)
-{
-    std::transform(strText.begin(), strText.end(), strText.begin(), [](unsigned char ch) { return std::toupper(ch); });
-    return strText;
-}
-
 const ChangeCase kChanges[] = {
-    { "deleted", [] { fs::remove(kText); }, { kNextCaption, "", LoadErrorText() } },
+    { "deleted", [] { fs::remove(kText); }, ReadError(kNextCaption, kNoSuchFile) },
     { "truncated_to_nothing", [] { Check(truncate(kText.c_str(), 0) == 0, "truncate"); }, { kNextCaption, "", "" } },
     { "truncated_inside_the_next_scripture",
         [] { Check(truncate(kText.c_str(), Day4Scripture() + 9) == 0, "truncate"); },
@@ -515,19 +557,19 @@ const ChangeCase kChanges[] = {
             fs::remove(kText);
             fs::create_directory(kText);
         },
-        { kNextCaption, "", LoadErrorText() } },
+        ReadError(kNextCaption, kNotRegular) },
     { "replaced_by_a_fifo",
         [] {
             fs::remove(kText);
             MakeFifo(kText);
         },
-        { kNextCaption, "", LoadErrorText() } },
+        ReadError(kNextCaption, kNotRegular) },
     { "replaced_by_a_link_to_dev_zero",
         [] {
             fs::remove(kText);
             fs::create_symlink("/dev/zero", kText);
         },
-        { kNextCaption, "", LoadErrorText() } },
+        ReadError(kNextCaption, kNotRegular) },
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, TextChangedAfterStartup, testing::ValuesIn(kChanges), CaseName());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -37,4 +38,11 @@ inline ino_t InodeOf(const std::string& strPath)
 {
     struct stat info { };
     return stat(strPath.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The absolute path of a name in the current folder, links resolved, as the
+// viewer names a file it cannot load.
+inline std::string InCurrentFolder(const std::string& strName)
+{
+    return (std::filesystem::canonical(std::filesystem::current_path()) / strName).string();
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,6 +81,18 @@ struct StartCase {
 
 class QuorvelTextTest : public testing::TestWithParam<StartCase> { };
 
+// The expected output with "{folder}" put in place of the absolute path of
+// the current folder, which a failed start names and which is known only
+// once the test's folder is made.
+std::string WithFolder(std::string strText)
+{
+    const std::string strMark = "{folder}";
+    const std::string strFolder = std::filesystem::canonical(std::filesystem::current_path()).string();
+    for (auto nAt = strText.find(strMark); nAt != std::string::npos; nAt = strText.find(strMark, nAt))
+        strText.replace(nAt, strMark.size(), strFolder);
+    return strText;
+}
+
 TEST_P(QuorvelTextTest, RunsAWholeStartUp)
 {
     const auto& c = GetParam();
@@ -87,7 +100,7 @@ TEST_P(QuorvelTextTest, RunsAWholeStartUp)
     TempFolder folder;
     c.prepare();
     const RunResult result = RunQuorvelText(c.strArguments, c.strInput);
-    EXPECT_EQ(result.strOut, c.strOutput);
+    EXPECT_EQ(result.strOut, WithFolder(c.strOutput));
     EXPECT_EQ(result.nExit, c.nExit) << result.strErr;
 }
 
@@ -113,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, QuorvelTextTest,
         StartCase { "today_past_the_last_entry", "UTC0", [] { WriteFile("01.txt", kThreeDays); },
             "--date 2001-03-01 --trace", "next\n",
             Lines(std::vector<std::string> { "reset", "insert 0 Jan 1", "insert 1 Jan 2", "insert 2 Jan 3",
-                      "select 59", "caption Quorvel for Thursday, March 01", "refresh", "scripture ", "comment ",
-                      "focus", "start 1" }
+                      "select 59", "caption Quorvel for Thursday, March 01", "refresh", "scripture ",
+                      "comment There is no entry for Mar 1 in 01.txt.", "focus", "start 1" }
                 + ButtonShows(1, "Quorvel for Monday, January 01")),
             0 },
         StartCase { "texts_are_escaped", "UTC0",
@@ -128,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, QuorvelTextTest,
             0 },
         StartCase { "plain_output", "UTC0", [] { WriteFile("01.txt", kThreeDays); }, "--date 2001-01-03", "",
             "Quorvel for Wednesday, January 03\n\n" + ScriptureOf(3) + "\n\n" + CommentOf(3) + "\n", 0 },
-        StartCase { "plain_output_of_a_failed_start", "UTC0", [] {}, "--date 2001-01-03", "", LoadErrorText() + "\n",
-            1 },
+        StartCase { "plain_output_of_a_failed_start", "UTC0", [] {}, "--date 2001-01-03", "",
+            LoadFailureText("{folder}/01.txt", "no such file") + "\n", 1 },
         // Noon local time of 1 January is still 2001 eleven hours west of UTC,
         // where midnight UTC would be the last day of 2000.
         StartCase { "date_is_local_noon", "XYZ11", [] { WriteFile("01.txt", kThreeDays); }, "--date 2001-01-01", "",

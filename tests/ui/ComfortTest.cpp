@@ -89,7 +89,7 @@ TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
 {
     Open(3, 1); // no yearly file in the folder
     const std::string strError = Dlg().GetViewer().m_strComment;
-    ASSERT_EQ(strError.rfind(CoreString(IDS_LOAD_ERROR), 0), 0u);
+    ASSERT_EQ(strError, LoadFailure("no such file"));
     EXPECT_EQ(Dlg().GetDlgItem(IDC_COMMENT)->GetAccessibleText(), strError);
     EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), "");
 }

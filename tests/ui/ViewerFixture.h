@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreStrings.h"
 #include "core/LocalDate.h"
 #include "platform/Constants.h"
 #include "platform/testing/DrawRecorder.h"
@@ -39,6 +40,11 @@ protected:
     }
 
     void WriteYear(const std::string& strText) { WriteFile(kTextFile, strText); }
+    // The comment of a start in this folder that fails for that reason.
+    static std::string LoadFailure(const char* pszReason)
+    {
+        return LoadFailureText(InCurrentFolder(kTextFile), pszReason);
+    }
 
     CViewerDlg& Dlg() { return *m_pDlg; }
     CWnd* Item(int nID) { return m_pDlg->GetDlgItem(nID); }
