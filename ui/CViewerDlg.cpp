@@ -48,14 +48,15 @@ BEGIN_MESSAGE_MAP(CViewerDlg, CDialog)
     ON_COMMAND(ID_COMMENT_END, &CViewerDlg::OnCommentEnd)
 END_MESSAGE_MAP()
 
-CViewerDlg::CViewerDlg(CWnd* pParent)
-    : CViewerDlg(pParent, [] { return std::time(nullptr); })
+CViewerDlg::CViewerDlg(CWnd* pParent, std::string strFolder)
+    : CViewerDlg(
+        pParent, [] { return std::time(nullptr); }, std::move(strFolder))
 {
 }
 
-CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock)
+CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder)
     : CDialog(IDD_QUORVEL_DIALOG, pParent)
-    , m_viewer(*this, std::move(clock))
+    , m_viewer(*this, std::move(clock), std::move(strFolder))
     , m_commentPanel(m_viewer.m_strComment)
     , m_scripturePanel(m_viewer.m_strScripture)
 {

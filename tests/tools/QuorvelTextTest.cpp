@@ -2,6 +2,7 @@
 #include "core/DateLabel.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
@@ -9,14 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -33,20 +32,9 @@ RunResult RunQuorvelText(
     const std::string& strArguments, const std::string& strInput = "", const std::string& strPrefix = "")
 {
     WriteFile("commands.in", strInput);
-    const std::string strCommand
-        = strPrefix + "'" + QUORVEL_TEXT + "' " + strArguments + " < commands.in 2> errors.out";
-    RunResult result;
-    std::FILE* pPipe = popen(strCommand.c_str(), "r");
-    if (!pPipe)
-        return result;
-    char aBuffer[4096];
-    std::size_t nRead = 0;
-    while ((nRead = std::fread(aBuffer, 1, sizeof aBuffer, pPipe)) > 0)
-        result.strOut.append(aBuffer, nRead);
-    const int nStatus = pclose(pPipe);
-    result.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-    result.strErr = ReadFile("errors.out");
-    return result;
+    const CommandResult run
+        = RunCommand(strPrefix + "'" + QUORVEL_TEXT + "' " + strArguments + " < commands.in 2> errors.out");
+    return { run.nExit, run.strOut, ReadFile("errors.out") };
 }
 
 std::string Lines(const std::vector<std::string>& aLines)

@@ -2,6 +2,7 @@
 // folder without the yearly file.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/CoreStrings.h"
 #include "tests/platform/HighDpi.h"
@@ -131,6 +132,17 @@ TEST_F(WindowStartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalic
     Item(IDC_CREDIT)->GetClientRect(rcStrip);
     EXPECT_LE(runs[2].rect.right, rcStrip.right) << "the line fits the strip";
     EXPECT_GE(rcStrip.Height(), runs[0].rect.Height()) << "descenders are not cut off";
+}
+
+TEST_F(WindowStartUpTest, FolderGivenHoldsTheTextInAnyCaseAndItsIndex)
+{
+    std::filesystem::create_directory("Daily");
+    WriteFile("Daily/26.TXT", test::FullYear());
+    Open(3, 1, "Daily");
+    EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
+    EXPECT_EQ(Dlg().GetViewer().m_strScripture, ScriptureOf(60));
+    EXPECT_TRUE(std::filesystem::exists("Daily/26.qvi"));
+    EXPECT_FALSE(std::filesystem::exists("26.qvi"));
 }
 
 TEST_F(WindowStartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExit)

@@ -29,11 +29,12 @@ namespace test {
 
 class ViewerTest : public ::testing::Test {
 protected:
-    // Shows the dialog as the program does, started at noon of that day.
-    void Open(int nMonth, int nDay)
+    // Shows the dialog as the program does, started at noon of that day on
+    // the yearly text in strFolder (empty: the current folder).
+    void Open(int nMonth, int nDay, const std::string& strFolder = {})
     {
         const std::time_t nNow = LocalNoon(kYear, nMonth, nDay);
-        m_pDlg = std::make_unique<CViewerDlg>(nullptr, [nNow] { return nNow; });
+        m_pDlg = std::make_unique<CViewerDlg>(nullptr, [nNow] { return nNow; }, strFolder);
         ASSERT_TRUE(m_pDlg->Create());
         m_pDlg->m_hWnd->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg->m_hWnd));
