@@ -5,6 +5,17 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace {
+
+constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& time)
+{
+    return std::int64_t { time.tv_sec } * kNsPerSecond + time.tv_nsec;
+}
+
+}
+
 std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
 {
     FileStatus status;
@@ -33,4 +44,13 @@ std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
 bool IsReadableDataFile(const FileStatus& status)
 {
     return !FaultOfStatus(status);
+}
+
+std::optional<FileState> QueryFileState(const std::string& strPath)
+{
+    struct stat info { };
+    if (stat(strPath.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileState { static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::int64_t>(info.st_size), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim) };
 }

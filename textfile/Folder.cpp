@@ -14,12 +14,6 @@ struct FolderCloser {
     void operator()(DIR* pFolder) const { closedir(pFolder); }
 };
 
-// The folder itself, for the calls that take it by name.
-std::string FolderName(const std::string& strFolder)
-{
-    return strFolder.empty() ? std::string(".") : strFolder;
-}
-
 char LowerAscii(char ch)
 {
     return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
@@ -41,6 +35,11 @@ std::string CurrentFolder()
     return pszFolder ? std::string(pszFolder.get()) : std::string(".");
 }
 
+}
+
+std::string FolderName(const std::string& strFolder)
+{
+    return strFolder.empty() ? std::string(".") : strFolder;
 }
 
 std::string FolderOf(const std::string& strPath)

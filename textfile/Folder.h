@@ -5,6 +5,10 @@
 // Paths of the folder that holds the yearly text and its index. A folder is
 // named as the user gave it; the empty name stands for the current folder.
 
+// The folder itself, for the calls that take it by name: "." for the
+// current one.
+std::string FolderName(const std::string& strFolder);
+
 // The folder part of a path, with its trailing slash; empty for a bare name.
 std::string FolderOf(const std::string& strPath);
 

@@ -55,18 +55,26 @@ bool CDayViewer::Start()
     if (!LoadDays())
         return false;
     m_bLoaded = true;
-    ShowSelectedDay();
+    m_host.SelectDayListPosition(m_nCurrentDay - 1);
+    ShowEntry();
+    // An index that turned out stale, beside a text that holds no day
+    // heading any more, fails the start as the scan alone would have.
+    if (!m_bLoaded)
+        return false;
+    m_host.FocusDayList();
     return true;
 }
 
 bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
-
     // A folder that is missing or is a file fails with the system's word for
     // it, not as a text that is missing from a folder that is there.
     if (const int nError = FolderError(m_strFolder))
         return ReportFailure({ FileFault::Kind::SystemError, nError });
+    // What a crash in the middle of an earlier index write left behind goes
+    // first, whichever way the table is then taken.
+    RemoveIndexLeftovers(m_strIndexFile);
     // A file made on another system may be named "26.TXT"; the index keeps
     // its own name.
     m_strTextFile = FindEntryIgnoringCase(m_strTextFile);
@@ -92,6 +100,15 @@ bool CDayViewer::LoadDays()
         }
     }
 
+    return LoadFromText();
+}
+
+bool CDayViewer::LoadFromText()
+{
+    m_nDateStyle = kStyleFullPadded;
+    // The text's state before anything of it is read, to be compared with
+    // its state once the scan is done.
+    const auto before = QueryFileState(m_strTextFile);
     DetectDateStyle();
     FileFault fault;
     const DataFilePtr pText = OpenDataFile(m_strTextFile, &fault);
@@ -109,8 +126,26 @@ bool CDayViewer::LoadDays()
 
     m_aDayOffsets[kTextSizeSlot] = m_nFileSize;
     m_aDayOffsets[kEntryCountSlot] = m_nEntryCount;
-    // A failure to write only means that the next start scans again.
-    WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+    // A text replaced or written to while it was scanned may not be the one
+    // the table describes, and an index written now would be newer than it:
+    // the next start would take the index. Without one, it scans again.
+    // A failure to write only means the same.
+    if (before && before == QueryFileState(m_strTextFile))
+        WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+    return true;
+}
+
+bool CDayViewer::RebuildDayTable()
+{
+    const std::int32_t nShownDay = m_nCurrentDay;
+    m_host.ResetDayList();
+    const bool bLoaded = LoadFromText();
+    m_nCurrentDay = nShownDay;
+    if (!bLoaded) {
+        m_bLoaded = false;
+        return false;
+    }
+    m_host.SelectDayListPosition(m_nCurrentDay - 1);
     return true;
 }
 
@@ -146,11 +181,31 @@ void CDayViewer::ShowEntry()
     if (!m_bLoaded)
         return;
 
-    DayEntry entry = ReadDayEntry(m_strTextFile, m_aDayOffsets, m_nCurrentDay, m_nEntryCount, m_nFileSize);
+    DayEntry entry = ReadCurrentEntry();
+    // The bytes read do not fit the table: the text changed since the table
+    // was made (a copy that kept the old size and time, an index of another
+    // year or style). The table is built again from the text, once, and the
+    // day read from the new one is shown as it reads.
+    if (entry.status != EntryStatus::Stale) {
+        TakeEntry(std::move(entry));
+    } else if (RebuildDayTable()) {
+        TakeEntry(ReadCurrentEntry());
+    } else {
+        // The load has named the file and the reason in m_strComment.
+        m_strScripture.clear();
+        m_bTextUnreadable = true;
+    }
+    SetTitle(m_nCurrentDay);
+    m_host.RefreshPanels();
+}
+
+void CDayViewer::TakeEntry(DayEntry entry)
+{
     m_bTextUnreadable = entry.status == EntryStatus::TextUnreadable;
     m_strScripture = std::move(entry.strScripture);
     switch (entry.status) {
     case EntryStatus::Read:
+    case EntryStatus::Stale:
         m_strComment = std::move(entry.strComment);
         break;
     case EntryStatus::NotRecorded:
@@ -162,8 +217,6 @@ void CDayViewer::ShowEntry()
         ReportFailure(entry.fault);
         break;
     }
-    SetTitle(m_nCurrentDay);
-    m_host.RefreshPanels();
 }
 
 bool CDayViewer::ReportFailure(const FileFault& fault)
@@ -184,6 +237,11 @@ std::string CDayViewer::NoEntryComment() const
     // The date selector lists the days in the text's own form after a scan,
     // and in the first form on the index path, where the style stays 0.
     return NoEntryText(FormatDateLabel(nMonth, nDay, m_nDateStyle), strName);
+}
+
+DayEntry CDayViewer::ReadCurrentEntry() const
+{
+    return ReadDayEntry(m_strTextFile, m_aDayOffsets, m_nCurrentDay, m_nEntryCount, m_nFileSize, m_nYear);
 }
 
 void CDayViewer::SetTitle(std::int32_t nDayIndex)

@@ -9,6 +9,7 @@
 #include <string>
 
 class CViewerHost;
+struct DayEntry;
 struct FileFault;
 
 // Everything one run of the viewer knows: the start-up date, the year's two
@@ -73,7 +74,12 @@ public:
     // the table does not record, the scripture is empty and the comment says
     // that the text has no entry for it; when the text can no longer be
     // opened, the comment names the file and the reason above the load error
-    // text, and m_bTextUnreadable is set until a day is read again.
+    // text, and m_bTextUnreadable is set until a day is read again. When the
+    // bytes read show that the table no longer describes the text, the day
+    // list and the table are built again from the text first, as on a first
+    // start, and the day's position is selected in the new list; a text that
+    // then cannot be loaded leaves the viewer unloaded, with the file and the
+    // reason shown.
     void ShowEntry();
     // Sets the caption "Quorvel for <weekday>, <date>" for that day index.
     void SetTitle(std::int32_t nDayIndex);
@@ -98,6 +104,16 @@ public:
     std::string m_strComment;
 
 private:
+    // The scan path of the load: detects the style, scans the text and
+    // writes a new index, unless the text changed while it was read.
+    bool LoadFromText();
+    // Empties the day list and loads it and the table from the text again,
+    // keeping the day shown; false, and no longer loaded, when the text
+    // cannot be loaded.
+    bool RebuildDayTable();
+    DayEntry ReadCurrentEntry() const;
+    // Takes the texts of an entry read, or what stands for them.
+    void TakeEntry(DayEntry entry);
     void ShowSelectedDay();
     // Puts the text's absolute path and the fault's reason above the load
     // error text in m_strComment; false, for the load to return.

@@ -111,6 +111,26 @@ DayOffsetTable WithSlot(std::size_t nSlot, std::int32_t nValue)
     return aTable;
 }
 
+// The well-formed text with the same size, every label from January 3 on
+// two bytes later: an index of the well-formed text passes every check of
+// the start-up beside it.
+std::string WithMovedLabels()
+{
+    std::string strText = WellFormedText();
+    strText.insert(strText.find(ScriptureOf(2)) + ScriptureOf(2).size(), "  ");
+    strText.resize(strText.size() - 2);
+    return strText;
+}
+
+// The whole year headed "Jan 1", "Jan 2", ..., padded at its end to the
+// well-formed text's size.
+std::string InTheShortStyleOfTheSameSize()
+{
+    std::string strText = WellFormedText(kStyleShort);
+    strText.resize(WellFormedText().size(), ' ');
+    return strText;
+}
+
 void MakeFifo(const std::string& strName)
 {
     Check(mkfifo(strName.c_str(), 0644) == 0, "make a FIFO");
@@ -480,6 +500,30 @@ const HostileCase kCases[] = {
     { "index_of_another_text_of_another_size", [] { PutTextAndIndex(TrueTable(200)); }, true, Today(),
         IndexAfter::TrueTable },
 
+    // The index passes every check of the start-up, but it was made from
+    // another text of the same size (a copy that kept an older time): the
+    // first entry shown finds it stale, and the text is scanned again.
+    { "index_of_a_same_size_text_with_moved_labels",
+        [] {
+            PutText(WithMovedLabels());
+            PutIndexTable(TrueTable());
+        },
+        true, Today(), IndexAfter::Written },
+    { "index_of_a_same_size_text_in_another_style",
+        [] {
+            PutText(InTheShortStyleOfTheSameSize());
+            PutIndexTable(TrueTable());
+        },
+        true, Today(), IndexAfter::Written },
+    // The scan finds nothing, so the start fails, under today's caption, and
+    // nothing is written for the text.
+    { "index_beside_a_same_size_text_without_headings",
+        [] {
+            PutText(std::string(WellFormedText().size(), 'x'));
+            PutIndexTable(TrueTable());
+        },
+        false, ReadError(kTodayCaption, kNoHeading), IndexAfter::Unchanged },
+
     // Nothing can be written: the entries still show.
     { "folder_cannot_be_written", [] { PutText(WellFormedText()); }, true, Today(), IndexAfter::Absent,
         Folder::ReadOnly },
@@ -505,11 +549,16 @@ const HostileCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileStartup, testing::ValuesIn(kCases), CaseName());
 
 // The text changes after a successful start-up, before the next day is
-// shown: the next day shows what can be read now, and nothing is written.
+// shown: the next day shows what can be read now. When what is read no
+// longer fits the table, the text is scanned again; a new index is written
+// when that scan finds days, and nothing when it finds none, which leaves
+// the viewer unloaded with the load error text.
 struct ChangeCase {
     const char* pszName;
     std::function<void()> change;
     Shown shown;
+    bool bLoaded;
+    IndexAfter index;
 };
 
 void PrintTo(const ChangeCase& row, std::ostream* pOut)
@@ -531,7 +580,14 @@ TEST_P(TextChangedAfterStartup, NextDayShowsWhatCanBeReadNow)
     const TreeSnapshot before = m_folder.Snapshot();
     m_viewer.GoNext();
     ExpectShown(GetParam().shown);
-    EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), ""), "");
+    EXPECT_EQ(m_viewer.m_bLoaded, GetParam().bLoaded);
+    const TreeSnapshot after = m_folder.Snapshot();
+    if (GetParam().index == IndexAfter::Written) {
+        EXPECT_EQ(DescribeChanges(before, after, kIndexInTree), "");
+        EXPECT_EQ(IndexTableOnDisk(), m_viewer.m_aDayOffsets);
+    } else {
+        EXPECT_EQ(DescribeChanges(before, after, ""), "");
+    }
 }
 
 // The offset of January 4's scripture in the well-formed text.
@@ -540,38 +596,80 @@ off_t Day4Scripture()
     return static_cast<off_t>(TrueTable()[4] + std::string("January 04\r\n\r\n").size());
 }
 
+Shown Unreadable(const char* pszReason)
+{
+    return ReadError(kNextCaption, pszReason);
+}
+
 const ChangeCase kChanges[] = {
-    { "deleted", [] { fs::remove(kText); }, ReadError(kNextCaption, kNoSuchFile) },
-    { "truncated_to_nothing", [] { Check(truncate(kText.c_str(), 0) == 0, "truncate"); }, { kNextCaption, "", "" } },
+    { "deleted", [] { fs::remove(kText); }, Unreadable(kNoSuchFile), true, IndexAfter::Unchanged },
+    { "truncated_to_nothing", [] { Check(truncate(kText.c_str(), 0) == 0, "truncate"); }, Unreadable(kNoHeading), false,
+        IndexAfter::Unchanged },
+    // January 4's heading still stands; the scan now ends with it.
     { "truncated_inside_the_next_scripture",
-        [] { Check(truncate(kText.c_str(), Day4Scripture() + 9) == 0, "truncate"); },
-        { kNextCaption, "Scripture", "" } },
+        [] { Check(truncate(kText.c_str(), Day4Scripture() + 9) == 0, "truncate"); }, { kNextCaption, "Scripture", "" },
+        true, IndexAfter::Written },
+    { "replaced_by_a_same_size_text_with_moved_labels",
+        [] {
+            PutText(WithMovedLabels(), "../other/replacement.txt");
+            fs::rename("../other/replacement.txt", kText);
+        },
+        Day(4, kNextCaption), true, IndexAfter::Written },
+    // Upper case headings are no headings.
     { "replaced_by_another_text",
         [] {
             PutText(Uppercased(WellFormedText()), "../other/replacement.txt");
             fs::rename("../other/replacement.txt", kText);
         },
-        { kNextCaption, Uppercased(ScriptureOf(4)), Uppercased(CommentOf(4)) } },
+        Unreadable(kNoHeading), false, IndexAfter::Unchanged },
     { "replaced_by_a_folder",
         [] {
             fs::remove(kText);
             fs::create_directory(kText);
         },
-        ReadError(kNextCaption, kNotRegular) },
+        Unreadable(kNotRegular), true, IndexAfter::Unchanged },
     { "replaced_by_a_fifo",
         [] {
             fs::remove(kText);
             MakeFifo(kText);
         },
-        ReadError(kNextCaption, kNotRegular) },
+        Unreadable(kNotRegular), true, IndexAfter::Unchanged },
     { "replaced_by_a_link_to_dev_zero",
         [] {
             fs::remove(kText);
             fs::create_symlink("/dev/zero", kText);
         },
-        ReadError(kNextCaption, kNotRegular) },
+        Unreadable(kNotRegular), true, IndexAfter::Unchanged },
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, TextChangedAfterStartup, testing::ValuesIn(kChanges), CaseName());
+
+// Each start removes what index writes cut short by a crash left behind:
+// regular files named like the writer's temporary files, of any content.
+// Everything else stays, however close its name.
+TEST_F(HostileFixture, StartRemovesOnlyTheLeftoversOfInterruptedIndexWrites)
+{
+    PutText(WellFormedText());
+    // In the order the snapshot lists them.
+    const std::string aLeftovers[] = { ".quorvel-index-000000", ".quorvel-index-Ab3dE9", ".quorvel-index-zzzzzz" };
+    WriteFile(aLeftovers[0], EncodeIndexBytes(TrueTable()).substr(0, 700));
+    WriteFile(aLeftovers[1], "");
+    WriteFile(aLeftovers[2], EncodeIndexBytes(TrueTable()));
+    WriteFile("../other/precious.bin", RandomBytes(64));
+    for (const char* pszKept : { ".quorvel-index-Ab3dE", ".quorvel-index-Ab3dE9x", ".quorvel-index-Ab-dE9",
+             ".quorvel-index-Ab3dE\xe9", "quorvel-index-Ab3dE9", ".quorvel-index-", ".Quorvel-index-Ab3dE9" })
+        WriteFile(pszKept, "a user's own file");
+    fs::create_directory(".quorvel-index-Folder");
+    fs::create_symlink("../other/precious.bin", ".quorvel-index-Linked");
+    MakeFifo(".quorvel-index-Fifo00");
+    const TreeSnapshot before = m_folder.Snapshot();
+
+    ASSERT_TRUE(m_viewer.Start());
+    ExpectShown(Today());
+    std::string strRemoved;
+    for (const std::string& strName : aLeftovers)
+        strRemoved += "removed: " + kWork + "/" + strName + "\n";
+    EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), kIndexInTree), strRemoved);
+}
 
 }
