@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "codec/SafeText.h"
 #include "core/CoreStrings.h"
 #include "platform/CDC.h"
 #include "platform/CFont.h"
@@ -230,12 +231,15 @@ void CViewerDlg::OnEditCopy()
 {
     if (!m_viewer.m_bLoaded)
         return;
-    std::string strText = GetWindowText();
+    // Each text is decoded on its own, as its panel decodes it, and the
+    // whole is put together in UTF-8; a pasted text carries no control
+    // character but the line ends and tabs.
+    std::string strText = ClipboardText(GetWindowText());
     for (const std::string* pPart : { &m_viewer.m_strScripture, &m_viewer.m_strComment }) {
         if (pPart->empty())
             continue;
         strText += "\r\n\r\n";
-        strText += *pPart;
+        strText += ClipboardText(*pPart);
     }
     strText += "\r\n";
     SetClipboardText(strText);
