@@ -136,14 +136,20 @@ xdotool key Escape
 e2e_wait_until about_closed || fail "Esc did not close the About box"
 e2e_wait_until has_focus "$window" || true
 
-before=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
+# Esc ends the viewer, which exits with 0; the argument says which start
+# it was, in a failure.
 viewer_ended() { ! kill -0 "$viewer_pid" 2>/dev/null; }
-xdotool key Escape
-e2e_wait_until viewer_ended || fail "Esc did not end quorvel"
-status=0
-wait "$viewer_pid" || status=$?
-viewer_pid=""
-[ "$status" -eq 0 ] || fail "quorvel ended with status $status"
+escape_ends_viewer() {
+  xdotool key Escape
+  e2e_wait_until viewer_ended || fail "Esc did not end quorvel$1"
+  local status=0
+  wait "$viewer_pid" || status=$?
+  viewer_pid=""
+  [ "$status" -eq 0 ] || fail "quorvel ended with status $status$1"
+}
+
+before=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
+escape_ends_viewer ""
 after=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
 [ "$before" = "$after" ] || fail "files changed on the way out"
 
@@ -157,29 +163,24 @@ shoot_stable() {
   cp "$file" "$file.before"
   shoot_until "$file" same_as "$file.before"
 }
+failed_window() {
+  window=$(xdotool search --name '^Quorvel$' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && return 0
+  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended after a start without the file"
+  return 1
+}
 start_without_the_file() {
   local name=$1
   folder="$work/$name"
   mkdir "$folder"
   e2e_start_viewer "$viewer" '2000-03-01 12:00:00' QT_QPA_PLATFORM=xcb -- "$folder"
-  failed_window() {
-    window=$(xdotool search --name '^Quorvel$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && return 0
-    kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended after a start without the file"
-    return 1
-  }
   e2e_wait_until failed_window || fail "no window appeared for a folder without the file"
   shoot_stable "$work/$name.png" || fail "the window without the file was not painted"
   sleep 0.5
   kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel did not stay open without the file"
   [ "$(xdotool getwindowname "$window")" = Quorvel ] || fail "the caption changed without the file"
   e2e_wait_until has_focus "$window" || true
-  xdotool key Escape
-  e2e_wait_until viewer_ended || fail "Esc did not end quorvel without the file"
-  status=0
-  wait "$viewer_pid" || status=$?
-  viewer_pid=""
-  [ "$status" -eq 0 ] || fail "quorvel ended with status $status without the file"
+  escape_ends_viewer " without the file"
   [ -z "$(ls -A "$folder")" ] || fail "a start without the file wrote into its folder"
 }
 start_without_the_file a
