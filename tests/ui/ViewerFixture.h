@@ -34,7 +34,8 @@ protected:
     void Open(int nMonth, int nDay, const std::string& strFolder = {})
     {
         const std::time_t nNow = LocalNoon(kYear, nMonth, nDay);
-        m_pDlg = std::make_unique<CViewerDlg>(nullptr, [nNow] { return nNow; }, strFolder);
+        m_pDlg = std::make_unique<CViewerDlg>(
+            nullptr, [nNow] { return nNow; }, strFolder);
         ASSERT_TRUE(m_pDlg->Create());
         m_pDlg->m_hWnd->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg->m_hWnd));
