@@ -7,9 +7,9 @@ namespace {
 
 constexpr std::array<std::string_view, IDS_LAST - IDS_ABOUTBOX + 1> kTable {
     "&About Quorvel...",
-    "Unable to read text file.  Check to see that file is present in the same folder as QUORVEL.EXE "
-    "and formatted correctly.  The file should be named yy.TXT.  For example, the file for 2000 "
-    "would be named 00.TXT.",
+    "Unable to read text file.  Check to see that file is present in the folder named above and "
+    "formatted correctly.  The file should be named yy.txt.  For example, the file for 2000 would be "
+    "named 00.txt.",
     "January",
     "February",
     "March",
@@ -60,4 +60,29 @@ std::string LoadErrorText()
     strText += kLayoutParagraph;
     strText += kSectionParagraph;
     return strText;
+}
+
+std::string LoadFailureText(std::string_view strPath, std::string_view strReason)
+{
+    std::string strText(strPath);
+    strText += ": ";
+    strText += strReason;
+    strText += ".\n\n";
+    strText += LoadErrorText();
+    return strText;
+}
+
+std::string NoEntryText(std::string_view strLabel, std::string_view strTextName)
+{
+    std::string strText = "There is no entry for ";
+    strText += strLabel;
+    strText += " in ";
+    strText += strTextName;
+    strText += ".";
+    return strText;
+}
+
+std::string NoEntryForThisDayText(std::string_view strTextName)
+{
+    return NoEntryText("this day", strTextName);
 }

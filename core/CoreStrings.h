@@ -19,6 +19,19 @@ std::string CoreString(int nId);
 // The same text, without a copy: the table lives as long as the program.
 std::string_view CoreStringView(int nId);
 
-// What the comment panel shows when the yearly text cannot be read: text
-// 102 and two fixed paragraphs that describe the expected layout.
+// What the comment panel shows until a day is shown: text 102 and two fixed
+// paragraphs that describe the expected file and layout.
 std::string LoadErrorText();
+
+// What it shows when the yearly text cannot be loaded, or cannot be read
+// while a day is shown: "PATH: REASON." naming the file and why, an empty
+// line, then the load error text. PATH is absolute, so that the folder
+// the first sentence of text 102 points to is the one named.
+std::string LoadFailureText(std::string_view strPath, std::string_view strReason);
+
+// The comment for a day past the text's last entry: "There is no entry for
+// March 04 in 26.txt.", with the day's label as the date selector writes it
+// and the text's file name.
+std::string NoEntryText(std::string_view strLabel, std::string_view strTextName);
+// The same for a day index that is no day of the year.
+std::string NoEntryForThisDayText(std::string_view strTextName);

@@ -58,7 +58,7 @@ DayEntry ReadDayEntry(const std::string& strTextFile, const DayOffsetTable& aTab
     const auto window = EntryWindowOf(aTable, nDayIndex, nEntryCount, nTextSize);
     if (!window)
         return entry;
-    const DataDescriptor text = OpenDataDescriptor(strTextFile);
+    const DataDescriptor text = OpenDataDescriptor(strTextFile, &entry.fault);
     if (!text) {
         entry.status = EntryStatus::TextUnreadable;
         return entry;

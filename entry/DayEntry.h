@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DayOffsetTable.h"
+#include "textfile/FileFault.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,8 @@ struct DayEntry {
     EntryStatus status = EntryStatus::NotRecorded;
     std::string strScripture;
     std::string strComment;
+    // Why the text could not be opened, when it could not.
+    FileFault fault;
 };
 
 // Reads day nDayIndex's entry from the text file at strTextFile, which the

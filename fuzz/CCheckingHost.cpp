@@ -52,6 +52,11 @@ void CCheckingHost::SetCaption(const std::string& strText)
     m_strCaption = strText;
 }
 
+bool IsLoadFailure(const std::string& strComment)
+{
+    return strComment.starts_with('/') && strComment.ends_with(".\n\n" + LoadErrorText());
+}
+
 void CCheckingHost::RefreshPanels()
 {
     ++m_nRefreshes;
@@ -59,9 +64,10 @@ void CCheckingHost::RefreshPanels()
         return;
     FUZZ_CHECK(!HoldsLineEnd(m_pViewer->m_strScripture));
     FUZZ_CHECK(m_pViewer->m_strScripture.size() <= kEntryReadLimit);
-    // The comment is one line of the entry, or the load error text when the
-    // text could no longer be opened or its table not be built again.
-    const bool bLoadError = m_pViewer->m_strComment == LoadErrorText();
+    // The comment is one line of the entry, or the line that names the text
+    // and the reason above the load error text when the text could no
+    // longer be opened or its table not be built again.
+    const bool bLoadError = IsLoadFailure(m_pViewer->m_strComment);
     // The panels only ever see a shown entry, the loaded state set first,
     // or the load error text of a table that could not be built again.
     FUZZ_CHECK(m_pViewer->m_bLoaded || bLoadError);

@@ -7,7 +7,6 @@
 // Whatever the index, every day shows exactly what a start without it
 // shows.
 
-#include "core/CoreStrings.h"
 #include "core/DayOffsetTable.h"
 #include "entry/EntryText.h"
 #include "fuzz/CCheckingHost.h"
@@ -161,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         FUZZ_CHECK(viewer.m_nEntryCount >= 1);
         FUZZ_CHECK(viewer.m_nFileSize == static_cast<std::int32_t>(strText.size()));
     } else {
-        FUZZ_CHECK(viewer.m_strComment == LoadErrorText());
+        FUZZ_CHECK(viewer.m_strComment == date.strNoHeading);
     }
 
     // Every day shows what the start without the index showed, and the

@@ -1,6 +1,5 @@
 #include "fuzz/ViewerExercise.h"
 
-#include "core/CoreStrings.h"
 #include "entry/DayEntry.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
@@ -73,8 +72,8 @@ void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider&
     // loaded.
     FUZZ_CHECK(bLoaded || host.Refreshes() == nRefreshes);
     // A table found stale is built again from the text; one that cannot be
-    // leaves the viewer unloaded, with the load error text.
-    FUZZ_CHECK(viewer.m_bLoaded == bLoaded || (bLoaded && viewer.m_strComment == LoadErrorText()));
+    // leaves the viewer unloaded, with the reason and the load error text.
+    FUZZ_CHECK(viewer.m_bLoaded == bLoaded || (bLoaded && IsLoadFailure(viewer.m_strComment)));
     // The day list is filled by the start-up, and again by each rebuild: it
     // lists the whole year from an index, or the days the table records.
     const int nLabels = static_cast<int>(host.Labels().size());

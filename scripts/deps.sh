@@ -38,6 +38,6 @@ QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool xclip faketime imagemagick openbox west
 QUORVEL_CHECK_PACKAGES=(clang valgrind strace)
 QUORVEL_FUZZER_PACKAGES=(libclang-rt-dev)
 # What scripts/check-package.sh uses to build and check the Debian package.
-QUORVEL_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+QUORVEL_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian groff-base)
 # What the benchmarks (scripts/bench.sh) use besides the build packages.
 QUORVEL_BENCH_PACKAGES=(libbenchmark-dev)

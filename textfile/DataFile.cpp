@@ -34,35 +34,53 @@ int DataDescriptor::Release()
     return std::exchange(m_fd, -1);
 }
 
-DataDescriptor OpenDataDescriptor(const std::string& strPath)
+namespace {
+
+void Report(FileFault* pFault, const FileFault& fault)
+{
+    if (pFault != nullptr)
+        *pFault = fault;
+}
+
+}
+
+DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault)
 {
     // Non-blocking, so that opening a FIFO returns at once; the descriptor is
     // checked before anything is read from it.
     DataDescriptor file(open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file)
+    if (!file) {
+        Report(pFault, FaultOfError(errno));
         return file;
-    struct stat info { };
-    FileStatus status;
-    if (fstat(file.Get(), &info) == 0) {
-        status.bRegular = S_ISREG(info.st_mode);
-        status.nSize = static_cast<std::int64_t>(info.st_size);
     }
-    if (!IsReadableDataFile(status))
+    struct stat info { };
+    if (fstat(file.Get(), &info) != 0) {
+        Report(pFault, FaultOfError(errno));
         return {};
+    }
+    FileStatus status;
+    status.bRegular = S_ISREG(info.st_mode);
+    status.nSize = static_cast<std::int64_t>(info.st_size);
+    if (const auto fault = FaultOfStatus(status)) {
+        Report(pFault, *fault);
+        return {};
+    }
     // Reads block again as usual; a read-only descriptor has no other status
     // flag to keep.
     fcntl(file.Get(), F_SETFL, 0);
     return file;
 }
 
-DataFilePtr OpenDataFile(const std::string& strPath)
+DataFilePtr OpenDataFile(const std::string& strPath, FileFault* pFault)
 {
-    DataDescriptor file = OpenDataDescriptor(strPath);
+    DataDescriptor file = OpenDataDescriptor(strPath, pFault);
     if (!file)
         return nullptr;
     std::FILE* pFile = fdopen(file.Get(), "rb");
-    if (!pFile)
+    if (!pFile) {
+        Report(pFault, FaultOfError(errno));
         return nullptr;
+    }
     file.Release();
     return DataFilePtr(pFile);
 }

@@ -13,6 +13,9 @@ struct TextScan {
     std::int32_t nTextSize = 0;
     // Days 1 to nDaysFound were found; 0 when not even January 1 was.
     std::int32_t nDaysFound = 0;
+    // The errno of a read that failed, which ended the scan there; 0 when
+    // the text was read to its end.
+    int nReadError = 0;
 };
 
 using DayFound = std::function<void(std::int32_t nDayIndex, std::int32_t nOffset, const std::string& strLabel)>;

@@ -1,5 +1,7 @@
 #include "textfile/FileStatus.h"
 
+#include "textfile/FileFault.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -41,7 +43,7 @@ std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
 
 bool IsReadableDataFile(const FileStatus& status)
 {
-    return status.bRegular && status.nSize <= kLargestTextFile;
+    return !FaultOfStatus(status);
 }
 
 std::optional<FileState> QueryFileState(const std::string& strPath)

@@ -18,8 +18,8 @@ struct FileStatus {
 // Offsets into the text are 32-bit signed, so no larger text can be indexed.
 inline constexpr std::int64_t kLargestTextFile = 2147483647;
 
-// Nothing when the file does not exist or cannot be queried. Symbolic links
-// are followed, as opening the file would.
+// Nothing when the file does not exist or cannot be queried, with errno
+// saying why. Symbolic links are followed, as opening the file would.
 std::optional<FileStatus> QueryFileStatus(const std::string& strPath);
 
 // A yearly text or index file must be a regular file that 32-bit offsets can

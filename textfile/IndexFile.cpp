@@ -1,6 +1,7 @@
 #include "textfile/IndexFile.h"
 
 #include "textfile/DataFile.h"
+#include "textfile/Folder.h"
 
 #include <array>
 #include <cerrno>
@@ -37,19 +38,6 @@ void DecodeTable(const IndexBytes& aBytes, DayOffsetTable& aTable)
             nValue |= std::uint32_t { aBytes[nSlot * kIndexValueSize + nByte] } << (8 * nByte);
         aTable[nSlot] = static_cast<std::int32_t>(nValue);
     }
-}
-
-// The folder part of a path, with its trailing slash; empty for a bare name.
-std::string FolderOf(const std::string& strPath)
-{
-    const auto nSlash = strPath.rfind('/');
-    return nSlash == std::string::npos ? std::string() : strPath.substr(0, nSlash + 1);
-}
-
-// The folder itself, for the calls that take it by name.
-std::string FolderName(const std::string& strFolder)
-{
-    return strFolder.empty() ? std::string(".") : strFolder;
 }
 
 // 0666 less the umask: the mode that creating the index under its own name

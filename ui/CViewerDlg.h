@@ -22,9 +22,11 @@ class CViewerDlg
     : public CDialog
     , public CViewerHost {
 public:
-    explicit CViewerDlg(CWnd* pParent = nullptr);
+    // strFolder holds the yearly text and its index; empty for the current
+    // folder.
+    explicit CViewerDlg(CWnd* pParent = nullptr, std::string strFolder = {});
     // Tests fix the day the viewer starts on through its clock.
-    CViewerDlg(CWnd* pParent, CDayViewer::Clock clock);
+    CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder = {});
 
     // Paints one text panel: white, with its text in the panel's size,
     // wrapped inside a small margin and scrolled as the panel is.

@@ -11,10 +11,13 @@
 #include "textfile/DataFile.h"
 #include "textfile/DateStyleDetection.h"
 #include "textfile/DayScan.h"
+#include "textfile/FileFault.h"
 #include "textfile/FileStatus.h"
+#include "textfile/Folder.h"
 #include "textfile/IndexFile.h"
 #include "viewer/CViewerHost.h"
 
+#include <cerrno>
 #include <utility>
 
 CDayViewer::CDayViewer(CViewerHost& host)
@@ -22,8 +25,9 @@ CDayViewer::CDayViewer(CViewerHost& host)
 {
 }
 
-CDayViewer::CDayViewer(CViewerHost& host, Clock clock)
-    : m_host(host)
+CDayViewer::CDayViewer(CViewerHost& host, Clock clock, std::string strFolder)
+    : m_strFolder(std::move(strFolder))
+    , m_host(host)
     , m_clock(std::move(clock))
 {
 }
@@ -39,8 +43,8 @@ void CDayViewer::PrepareToday()
     m_nDay = today.nDay;
     m_nYearDay = today.nYearDay;
 
-    m_strIndexFile = IndexFileName(m_nYear);
-    m_strTextFile = TextFileName(m_nYear);
+    m_strIndexFile = JoinPath(m_strFolder, IndexFileName(m_nYear));
+    m_strTextFile = JoinPath(m_strFolder, TextFileName(m_nYear));
 }
 
 bool CDayViewer::Start()
@@ -64,13 +68,22 @@ bool CDayViewer::Start()
 bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
+    // A folder that is missing or is a file fails with the system's word for
+    // it, not as a text that is missing from a folder that is there.
+    if (const int nError = FolderError(m_strFolder))
+        return ReportFailure({ FileFault::Kind::SystemError, nError });
     // What a crash in the middle of an earlier index write left behind goes
     // first, whichever way the table is then taken.
     RemoveIndexLeftovers(m_strIndexFile);
+    // A file made on another system may be named "26.TXT"; the index keeps
+    // its own name.
+    m_strTextFile = FindEntryIgnoringCase(m_strTextFile);
 
     const auto text = QueryFileStatus(m_strTextFile);
-    if (!text || !IsReadableDataFile(*text))
-        return false;
+    if (!text)
+        return ReportFailure(FaultOfError(errno));
+    if (const auto fault = FaultOfStatus(*text))
+        return ReportFailure(*fault);
 
     // The text's status, taken once, serves both the check and the age test.
     if (IsIndexNewerThanText(m_strIndexFile, *text)) {
@@ -97,14 +110,19 @@ bool CDayViewer::LoadFromText()
     // its state once the scan is done.
     const auto before = QueryFileState(m_strTextFile);
     DetectDateStyle();
-    const DataFilePtr pText = OpenDataFile(m_strTextFile);
+    FileFault fault;
+    const DataFilePtr pText = OpenDataFile(m_strTextFile, &fault);
     if (!pText)
-        return false;
+        return ReportFailure(fault);
     m_aDayOffsets.fill(0);
-    // A text without a single day heading is not a yearly text: it keeps
-    // the load error text in view and leaves no index behind.
-    if (!ScanTextFile(pText.get()))
-        return false;
+    // A text that could not be read to its end, or without a single day
+    // heading, is not loaded: it keeps the load error text in view and
+    // leaves no index behind.
+    const bool bFound = ScanTextFile(pText.get());
+    if (m_nReadError != 0)
+        return ReportFailure({ FileFault::Kind::SystemError, m_nReadError });
+    if (!bFound)
+        return ReportFailure({ FileFault::Kind::NoDayHeading });
 
     m_aDayOffsets[kTextSizeSlot] = m_nFileSize;
     m_aDayOffsets[kEntryCountSlot] = m_nEntryCount;
@@ -151,6 +169,7 @@ bool CDayViewer::ScanTextFile(std::FILE* pStream)
             m_host.InsertDayLabel(nDayIndex - 1, strLabel);
         });
 
+    m_nReadError = scan.nReadError;
     m_nFileSize = scan.nTextSize;
     m_nEntryCount = scan.nDaysFound > 0 ? scan.nDaysFound : 1;
     m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
@@ -162,19 +181,62 @@ void CDayViewer::ShowEntry()
     if (!m_bLoaded)
         return;
 
-    // A day the table does not record (past the text's last entry, or from a
-    // list longer than the entries) shows empty texts under its own title.
     DayEntry entry = ReadCurrentEntry();
     // The bytes read do not fit the table: the text changed since the table
     // was made (a copy that kept the old size and time, an index of another
     // year or style). The table is built again from the text, once, and the
     // day read from the new one is shown as it reads.
-    if (entry.status == EntryStatus::Stale)
-        entry = RebuildDayTable() ? ReadCurrentEntry() : DayEntry { EntryStatus::TextUnreadable, {}, {} };
-    m_strScripture = std::move(entry.strScripture);
-    m_strComment = entry.status == EntryStatus::TextUnreadable ? LoadErrorText() : std::move(entry.strComment);
+    if (entry.status != EntryStatus::Stale) {
+        TakeEntry(std::move(entry));
+    } else if (RebuildDayTable()) {
+        TakeEntry(ReadCurrentEntry());
+    } else {
+        // The load has named the file and the reason in m_strComment.
+        m_strScripture.clear();
+        m_bTextUnreadable = true;
+    }
     SetTitle(m_nCurrentDay);
     m_host.RefreshPanels();
+}
+
+void CDayViewer::TakeEntry(DayEntry entry)
+{
+    m_bTextUnreadable = entry.status == EntryStatus::TextUnreadable;
+    m_strScripture = std::move(entry.strScripture);
+    switch (entry.status) {
+    case EntryStatus::Read:
+    case EntryStatus::Stale:
+        m_strComment = std::move(entry.strComment);
+        break;
+    case EntryStatus::NotRecorded:
+        // A day past the text's last entry, or from a list longer than the
+        // entries, says so under its own title.
+        m_strComment = NoEntryComment();
+        break;
+    case EntryStatus::TextUnreadable:
+        ReportFailure(entry.fault);
+        break;
+    }
+}
+
+bool CDayViewer::ReportFailure(const FileFault& fault)
+{
+    m_strComment
+        = LoadFailureText(JoinPath(AbsoluteFolder(m_strFolder), NameOf(m_strTextFile)), DescribeFileFault(fault));
+    return false;
+}
+
+std::string CDayViewer::NoEntryComment() const
+{
+    const std::string strName = NameOf(m_strTextFile);
+    if (m_nCurrentDay <= m_nEntryCount || m_nCurrentDay > DaysInYear(m_nYear))
+        return NoEntryForThisDayText(strName);
+    std::int32_t nMonth = 0;
+    std::int32_t nDay = 0;
+    MonthDayFromDayOfYear(m_nCurrentDay, nMonth, nDay, m_nYear);
+    // The date selector lists the days in the text's own form after a scan,
+    // and in the first form on the index path, where the style stays 0.
+    return NoEntryText(FormatDateLabel(nMonth, nDay, m_nDateStyle), strName);
 }
 
 DayEntry CDayViewer::ReadCurrentEntry() const

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of the real quorvel binary in a real X server: a fixed
-# clock, a demo year in a temporary folder, keys sent as a user would.
+# clock, a demo year in a temporary folder given on the command line, keys
+# sent as a user would; then starts in folders without the yearly file.
 #   viewer_e2e.sh QUORVEL DEMO_GENERATOR ARTEFACT_DIR
 # Exits 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
@@ -23,8 +24,10 @@ x11_start_server
 e2e_demo_year "$generator"
 
 # The platform is set here: one exported in the environment (offscreen, for
-# the other tests) would reach the viewer too.
-e2e_start_viewer "$viewer" '2000-03-01 12:00:00' QT_QPA_PLATFORM=xcb
+# the other tests) would reach the viewer too. The viewer starts elsewhere,
+# as a menu entry starts it in the home folder, and is given the folder.
+run_folder="$work"
+e2e_start_viewer "$viewer" '2000-03-01 12:00:00' QT_QPA_PLATFORM=xcb -- "$folder"
 
 # A screenshot of the window, taken again until CHECK holds: a paint follows
 # the caption or a key by a moment that a busy machine stretches.
@@ -47,6 +50,7 @@ same_as() { [ "$(pixels_differing "$1" "$2")" = 0 ]; }
 e2e_wait_until window_appeared || fail "no window with a day's caption appeared"
 wait_for_caption "Quorvel for Wednesday, March 01"
 echo "window $window: $caption"
+[ -f "$folder/00.qvi" ] && [ ! -e "$work/00.qvi" ] || fail "the index is not beside the text in the folder given"
 
 mkdir -p "$artefacts"
 shoot_until "$artefacts/quorvel-e2e.png" e2e_shows_white || fail "the window was not painted"
@@ -151,4 +155,48 @@ before=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
 escape_ends_viewer
 after=$(cd "$folder" && ls -l --time-style=full-iso . && md5sum ./*)
 [ "$before" = "$after" ] || fail "files changed on the way out"
+
+# Two starts in folders without the yearly file, whose names differ: each
+# window stays open under the dialog's own title, its comment panel naming
+# the file it looked for above the load error text. The two pictures differ
+# in that first line alone.
+shoot_stable() {
+  local file=$1
+  shoot_until "$file" e2e_shows_white || return 1
+  cp "$file" "$file.before"
+  shoot_until "$file" same_as "$file.before"
+}
+failed_window() {
+  window=$(xdotool search --name '^Quorvel$' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && return 0
+  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended after a start without the file"
+  return 1
+}
+start_without_the_file() {
+  local name=$1
+  folder="$work/$name"
+  mkdir "$folder"
+  e2e_start_viewer "$viewer" '2000-03-01 12:00:00' QT_QPA_PLATFORM=xcb -- "$folder"
+  e2e_wait_until failed_window || fail "no window appeared for a folder without the file"
+  shoot_stable "$work/$name.png" || fail "the window without the file was not painted"
+  sleep 0.5
+  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel did not stay open without the file"
+  [ "$(xdotool getwindowname "$window")" = Quorvel ] || fail "the caption changed without the file"
+  e2e_wait_until has_focus "$window" || true
+  escape_ends_viewer " without the file"
+  [ -z "$(ls -A "$folder")" ] || fail "a start without the file wrote into its folder"
+}
+start_without_the_file a
+start_without_the_file bbbbbbbbbb
+cp "$work/a.png" "$artefacts/quorvel-e2e-no-file.png"
+echo "screenshot: $artefacts/quorvel-e2e-no-file.png"
+# The box around the pixels that differ, as WIDTHxHEIGHT+LEFT+TOP.
+box=$(convert "$work/a.png" "$work/bbbbbbbbbb.png" -compose difference -composite -threshold 0 -trim \
+  -format '%wx%h%O' info: 2>/dev/null)
+[[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "the two windows without the file cannot be compared: $box"
+height=${BASH_REMATCH[2]}
+# One line of the 10-point panel font is 15 pixels high.
+[ "$height" -gt 1 ] && [ "$height" -le 16 ] ||
+  fail "the windows without the file differ in more than the line that names the folder: $box"
+echo "the reason line names the folder: the pictures differ in $box alone"
 echo "PASS"

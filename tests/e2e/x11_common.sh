@@ -16,7 +16,8 @@
 #                                     item (Up from the top) opens the About
 #                                     box; Esc closes the box again
 #   menu_opens_and_closes KEYS        KEYS open the window's menu, Esc closes it
-#   escape_ends_viewer                Esc ends the viewer, with status 0
+#   escape_ends_viewer [WHICH]        Esc ends the viewer, with status 0; WHICH
+#                                     says which start it was, in a failure
 
 window=""
 caption=""
@@ -77,9 +78,9 @@ menu_opens_and_closes() {
 viewer_ended() { ! kill -0 "$viewer_pid" 2>/dev/null; }
 escape_ends_viewer() {
   xdotool key Escape
-  e2e_wait_until viewer_ended || fail "Esc did not end quorvel"
+  e2e_wait_until viewer_ended || fail "Esc did not end quorvel${1:-}"
   local status=0
   wait "$viewer_pid" || status=$?
   viewer_pid=""
-  [ "$status" -eq 0 ] || fail "quorvel ended with status $status"
+  [ "$status" -eq 0 ] || fail "quorvel ended with status $status${1:-}"
 }

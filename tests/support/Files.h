@@ -42,6 +42,13 @@ inline ino_t InodeOf(const std::string& strPath)
     return stat(strPath.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
+// The absolute path of a name in the current folder, links resolved, as the
+// viewer names a file it cannot load.
+inline std::string InCurrentFolder(const std::string& strName)
+{
+    return (std::filesystem::canonical(std::filesystem::current_path()) / strName).string();
+}
+
 // The names in a folder, sorted: what a test expects a folder to hold.
 inline std::vector<std::string> FolderEntries(const std::string& strFolder = ".")
 {

@@ -67,6 +67,44 @@ TEST_F(ComfortTest, PanelsAndCreditStripReadAsStaticTextOfWhatTheyShow)
     EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), CommentOf(61));
 }
 
+// The same words saved as UTF-8 and in the Western code page: the panels
+// draw the same characters, and assistive technology reads them.
+struct EncodingRow {
+    const char* pszName;
+    std::string strScripture;
+    std::string strComment;
+};
+
+class EncodingTest
+    : public ComfortTest
+    , public ::testing::WithParamInterface<EncodingRow> { };
+
+TEST_P(EncodingTest, PanelsShowTheSameCharacters)
+{
+    WriteYear(test::YearWithDay60(GetParam().strScripture, GetParam().strComment));
+    Open(3, 1);
+    Render();
+    const std::string strScripture = "\u201CLove\u201D \u2014 caf\u00E9, \u00BD";
+    const std::string strComment = "Na\u00EFve \u00FCber \u20AC5 \u2026 fa\u00E7ade";
+    EXPECT_EQ(DrawnText(IDC_SCRIPTURE), strScripture);
+    EXPECT_EQ(DrawnText(IDC_COMMENT), strComment);
+    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), strScripture);
+    EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), strComment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, EncodingTest,
+    ::testing::Values(EncodingRow { "utf8", "\xE2\x80\x9CLove\xE2\x80\x9D \xE2\x80\x94 caf\xC3\xA9, \xC2\xBD",
+                          "Na\xC3\xAFve \xC3\xBC"
+                          "ber \xE2\x82\xAC"
+                          "5 \xE2\x80\xA6 fa\xC3\xA7"
+                          "ade" },
+        EncodingRow { "western", "\x93Love\x94 \x97 caf\xE9, \xBD",
+            "Na\xEFve \xFC"
+            "ber \x80"
+            "5 \x85 fa\xE7"
+            "ade" }),
+    CaseName());
+
 class ControlNameTest
     : public ComfortTest
     , public ::testing::WithParamInterface<test::AccessibleRow> { };
@@ -89,7 +127,7 @@ TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
 {
     Open(3, 1); // no yearly file in the folder
     const std::string strError = Dlg().GetViewer().m_strComment;
-    ASSERT_EQ(strError.rfind(CoreString(IDS_LOAD_ERROR), 0), 0u);
+    ASSERT_EQ(strError, LoadFailure("no such file"));
     EXPECT_EQ(Dlg().GetDlgItem(IDC_COMMENT)->GetAccessibleText(), strError);
     EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), "");
 }
@@ -253,6 +291,20 @@ TEST_F(ComfortTest, ControlCCopiesCaptionScriptureAndCommentOfTheDayShown)
     Press(Qt::Key_Insert);
     EXPECT_EQ(GetClipboardText(), "Quorvel for Monday, March 02\n\n" + ScriptureOf(61) + "\n\n" + CommentOf(61) + "\n");
     EXPECT_EQ(Selection(), 60) << "copying moves nothing";
+}
+
+// What is pasted holds no command: control characters but the line ends
+// and tabs are dropped, and each text reads as its panel reads it.
+TEST_F(ComfortTest, ControlCCopiesTheCharactersWithoutControls)
+{
+    WriteYear(test::YearWithDay60("\x93"
+                                  "Caf\xE9\x94\x1B[2J\tend",
+        "\xE2\x80\x94 \xC2\x9B"
+        "31m red\x07"));
+    Open(3, 1);
+    Press(Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        QString::fromUtf8("Quorvel for Sunday, March 01\n\n\u201CCaf\u00E9\u201D[2J\tend\n\n\u2014 31m red\n"));
 }
 
 TEST_F(ComfortTest, NothingIsCopiedWhenNoDayIsShown)
