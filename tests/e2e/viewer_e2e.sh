@@ -166,12 +166,7 @@ shoot_stable() {
   cp "$file" "$file.before"
   shoot_until "$file" same_as "$file.before"
 }
-failed_window() {
-  window=$(xdotool search --name '^Quorvel$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && return 0
-  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended after a start without the file"
-  return 1
-}
+failed_window() { window_titled '^Quorvel$' "after a start without the file"; }
 start_without_the_file() {
   local name=$1
   folder="$work/$name"

@@ -4,6 +4,8 @@
 #
 #   x11_start_server                  starts Xvfb on a free display, exports
 #                                     DISPLAY and sets $server_pid
+#   window_titled REGEX [WHEN]        finds a window whose caption matches
+#                                     REGEX; sets $window
 #   window_appeared                   finds the dialog once its caption reads
 #                                     "Quorvel for ..."; sets $window
 #   caption_is TEXT, wait_for_caption TEXT
@@ -31,14 +33,16 @@ x11_start_server() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# The dialog's own title "Quorvel" only stands there before the first day is
-# shown.
-window_appeared() {
-  window=$(xdotool search --name '^Quorvel for ' 2>/dev/null | head -n1 || true)
+# A window whose caption matches REGEX, found while the viewer runs.
+window_titled() {
+  window=$(xdotool search --name "$1" 2>/dev/null | head -n1 || true)
   [ -n "$window" ] && return 0
-  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended early"
+  kill -0 "$viewer_pid" 2>/dev/null || fail "quorvel ended ${2:-early}"
   return 1
 }
+# The dialog's own title "Quorvel" only stands there before the first day is
+# shown.
+window_appeared() { window_titled '^Quorvel for '; }
 caption_is() {
   caption=$(xdotool getwindowname "$window" 2>/dev/null || true)
   [ "$caption" = "$1" ]
