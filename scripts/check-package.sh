@@ -145,7 +145,10 @@ for size in "${icon_sizes[@]}"; do
   [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the ${size}x${size} icon is not a PNG file"
   [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "the ${size}x${size} icon measures $(png_size "$icon")"
 done
-pass "icons: PNG files at ${icon_sizes[*]} in the hicolor theme"
+scalable="$tree/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+[ -f "$scalable" ] || fail "the scalable icon is missing"
+grep -q '<svg ' "$scalable" || fail "the scalable icon is not an SVG drawing"
+pass "icons: PNG files at ${icon_sizes[*]} and the scalable drawing in the hicolor theme"
 
 check_text_front_end "$tree/usr/bin/quorvel-text" "install tree"
 

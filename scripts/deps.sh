@@ -25,11 +25,11 @@ quorvel_install_missing() {
 QUORVEL_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev
-  qt6-base-dev fonts-liberation
+  qt6-base-dev qt6-svg-dev fonts-liberation
 )
-# What the end-to-end tests in a real X server and under a headless Wayland
-# compositor use.
-QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool xclip faketime imagemagick weston qt6-wayland)
+# What the end-to-end tests in a real X server (with and without a window
+# manager) and under a headless Wayland compositor use.
+QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool xclip faketime imagemagick openbox weston qt6-wayland)
 # What the fuzz targets (clang), the valgrind run and the index write's fault
 # table (strace, which injects kills and errors into a start-up) use.
 # libFuzzer itself comes with clang on some releases and in libclang-rt-dev on

@@ -66,6 +66,12 @@ protected:
     void OnCommentPageDown() { m_commentPanel.Scroll(SB_PAGEDOWN); }
     void OnCommentTop() { m_commentPanel.Scroll(SB_TOP); }
     void OnCommentEnd() { m_commentPanel.Scroll(SB_BOTTOM); }
+    void OnScriptureLineUp() { m_scripturePanel.Scroll(SB_LINEUP); }
+    void OnScriptureLineDown() { m_scripturePanel.Scroll(SB_LINEDOWN); }
+    void OnScripturePageUp() { m_scripturePanel.Scroll(SB_PAGEUP); }
+    void OnScripturePageDown() { m_scripturePanel.Scroll(SB_PAGEDOWN); }
+    void OnScriptureTop() { m_scripturePanel.Scroll(SB_TOP); }
+    void OnScriptureEnd() { m_scripturePanel.Scroll(SB_BOTTOM); }
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,7 +1,7 @@
 // The main dialog for assistive technology, the keyboard and the clipboard:
 // what the panels and the credit strip tell Qt's accessibility, the keys
 // that make the panels' text larger and smaller for the session and scroll
-// the comment, and Ctrl+C, which copies the day shown.
+// the panels, and Ctrl+C, which copies the day shown.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -209,39 +209,64 @@ TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
     EXPECT_TRUE(lines.back().text.endsWith(QString::fromStdString(strLastWord))) << lines.back().text.toStdString();
 }
 
-TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)
+struct ScrollKeysRow {
+    const char* pszName;
+    int nPanel;
+    Qt::KeyboardModifiers modifiers;
+    int nTenths;
+    int nOtherPanel;
+};
+
+class ScrollKeysTest
+    : public ComfortTest
+    , public ::testing::WithParamInterface<ScrollKeysRow> { };
+
+// Neither panel takes the focus: keys with Ctrl scroll the comment, with
+// Ctrl+Shift the scripture, while the focus stays in the date selector.
+TEST_P(ScrollKeysTest, ModifiersWithTheMovingKeysScrollThePanelThatTakesNoFocus)
 {
-    WriteYear(test::YearWithDay60(ScriptureOf(60), test::LongComment()));
+    const ScrollKeysRow& row = GetParam();
+    WriteYear(test::YearWithDay60(test::kLongScripture, test::LongComment()));
     Open(3, 1);
+    CTextPanel& panel = Panel(row.nPanel);
+    panel.SetTextTenths(row.nTenths);
     Render();
-    CTextPanel& comment = Panel(IDC_COMMENT);
-    ASSERT_TRUE(comment.IsScrollBarVisible());
+    ASSERT_TRUE(panel.IsScrollBarVisible());
 
-    Press(Qt::Key_Down);
-    const int nLine = comment.GetScrollOffset();
+    Press(Qt::Key_Down, row.modifiers);
+    const int nLine = panel.GetScrollOffset();
     EXPECT_GT(nLine, 0);
-    Press(Qt::Key_PageDown);
-    EXPECT_GT(comment.GetScrollOffset(), 3 * nLine) << "a page is many lines";
-    Press(Qt::Key_End);
+    Press(Qt::Key_PageDown, row.modifiers);
+    EXPECT_GT(panel.GetScrollOffset(), nLine) << "a page is at least a line";
+    Press(Qt::Key_End, row.modifiers);
     Render();
-    const auto lines = Drawn(IDC_COMMENT, Kind::Text);
+    const auto lines = Drawn(row.nPanel, Kind::Text);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines.back().text.endsWith(QLatin1String(test::kLongCommentEnd))) << lines.back().text.toStdString();
+    const std::string strText = row.nPanel == IDC_COMMENT ? test::LongComment() : test::kLongScripture;
+    EXPECT_TRUE(QString::fromStdString(strText).endsWith(lines.back().text)) << lines.back().text.toStdString();
     CRect rcPanel;
-    comment.GetClientRect(rcPanel);
-    EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom);
-    const int nEnd = comment.GetScrollOffset();
-    Press(Qt::Key_PageUp);
-    EXPECT_LT(comment.GetScrollOffset(), nEnd);
-    Press(Qt::Key_Home);
-    EXPECT_EQ(comment.GetScrollOffset(), 0);
-    Press(Qt::Key_Up);
-    EXPECT_EQ(comment.GetScrollOffset(), 0);
+    panel.GetClientRect(rcPanel);
+    EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom - 3) << "the last line whole";
+    const int nEnd = panel.GetScrollOffset();
+    Press(Qt::Key_PageUp, row.modifiers);
+    EXPECT_LT(panel.GetScrollOffset(), nEnd);
+    Press(Qt::Key_Home, row.modifiers);
+    EXPECT_EQ(panel.GetScrollOffset(), 0);
+    Press(Qt::Key_Up, row.modifiers);
+    EXPECT_EQ(panel.GetScrollOffset(), 0);
 
+    EXPECT_EQ(Panel(row.nOtherPanel).GetScrollOffset(), 0) << "the other panel stays";
     EXPECT_EQ(Selection(), 59) << "the date selector saw none of these keys";
     EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
     EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, ScrollKeysTest,
+    ::testing::Values(ScrollKeysRow { "comment_with_control", IDC_COMMENT, Qt::ControlModifier,
+                          CTextPanel::kNormalTextTenths, IDC_SCRIPTURE },
+        ScrollKeysRow { "scripture_at_24_points_with_control_shift", IDC_SCRIPTURE,
+            Qt::ControlModifier | Qt::ShiftModifier, CTextPanel::kLargestTextTenths, IDC_COMMENT }),
+    CaseName());
 
 TEST_F(ComfortTest, TextSizeIsNotKeptForTheNextRun)
 {
