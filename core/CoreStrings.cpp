@@ -27,3 +27,28 @@ std::string LoadErrorText()
     strText += kSectionParagraph;
     return strText;
 }
+
+std::string LoadFailureText(std::string_view strPath, std::string_view strReason)
+{
+    std::string strText(strPath);
+    strText += ": ";
+    strText += strReason;
+    strText += ".\n\n";
+    strText += LoadErrorText();
+    return strText;
+}
+
+std::string NoEntryText(std::string_view strLabel, std::string_view strTextName)
+{
+    std::string strText = "There is no entry for ";
+    strText += strLabel;
+    strText += " in ";
+    strText += strTextName;
+    strText += ".";
+    return strText;
+}
+
+std::string NoEntryForThisDayText(std::string_view strTextName)
+{
+    return NoEntryText("this day", strTextName);
+}

@@ -20,9 +20,9 @@ namespace core_strings_detail {
 // Known while compiling, so that labels of the month names can be made then.
 inline constexpr std::array<std::string_view, IDS_LAST - IDS_ABOUTBOX + 1> kTable {
     "&About Quorvel...",
-    "Unable to read text file.  Check to see that file is present in the same folder as QUORVEL.EXE "
-    "and formatted correctly.  The file should be named yy.TXT.  For example, the file for 2000 "
-    "would be named 00.TXT.",
+    "Unable to read text file.  Check to see that file is present in the folder named above and "
+    "formatted correctly.  The file should be named yy.txt.  For example, the file for 2000 would be "
+    "named 00.txt.",
     "January",
     "February",
     "March",
@@ -56,6 +56,19 @@ constexpr std::string_view CoreStringView(int nId)
     return core_strings_detail::kTable[static_cast<std::size_t>(nId - IDS_ABOUTBOX)];
 }
 
-// What the comment panel shows when the yearly text cannot be read: text
-// 102 and two fixed paragraphs that describe the expected layout.
+// What the comment panel shows until a day is shown: text 102 and two fixed
+// paragraphs that describe the expected file and layout.
 std::string LoadErrorText();
+
+// What it shows when the yearly text cannot be loaded, or cannot be read
+// while a day is shown: "PATH: REASON." naming the file and why, an empty
+// line, then the load error text. PATH is absolute, so that the folder
+// the first sentence of text 102 points to is the one named.
+std::string LoadFailureText(std::string_view strPath, std::string_view strReason);
+
+// The comment for a day past the text's last entry: "There is no entry for
+// March 04 in 26.txt.", with the day's label as the date selector writes it
+// and the text's file name.
+std::string NoEntryText(std::string_view strLabel, std::string_view strTextName);
+// The same for a day index that is no day of the year.
+std::string NoEntryForThisDayText(std::string_view strTextName);

@@ -2,22 +2,35 @@
 
 #include "entry/EntryText.h"
 #include "textfile/DataFile.h"
+#include "textfile/LabelSearch.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
-// The bytes of the entry window, up to the first zero byte among them.
-std::string ReadEntryText(const DataDescriptor& file, const EntryWindow& window)
+// The bytes of the entry window, as many as the text holds there.
+std::string ReadWindowBytes(const DataDescriptor& file, const EntryWindow& window)
 {
     if (window.nStart < 0 || window.nLength == 0)
         return {};
-    std::string strText(static_cast<std::size_t>(window.nLength), '\0');
-    strText.resize(ReadDataAt(file, strText.data(), strText.size(), window.nStart));
-    const std::size_t nZero = strText.find('\0');
-    if (nZero != std::string::npos)
-        strText.resize(nZero);
-    return strText;
+    std::string strBytes(static_cast<std::size_t>(window.nLength), '\0');
+    strBytes.resize(ReadDataAt(file, strBytes.data(), strBytes.size(), window.nStart));
+    return strBytes;
+}
+
+// The check looks only at bytes that were read for the entry anyway. Zero
+// bytes are ordinary bytes to it, as they are to the scan that made the
+// table.
+bool HoldsTheTablesLabels(
+    std::string_view strBytes, const EntryWindow& window, std::int32_t nDayIndex, std::int32_t nYear)
+{
+    if (!BeginsWithDayLabel(strBytes, nDayIndex, nYear))
+        return false;
+    if (window.nNextLabelAt < 0)
+        return true;
+    const auto nNextAt = static_cast<std::size_t>(window.nNextLabelAt);
+    return nNextAt <= strBytes.size() && BeginsWithDayLabel(strBytes.substr(nNextAt), nDayIndex + 1, nYear);
 }
 
 }
@@ -29,26 +42,33 @@ std::optional<EntryWindow> EntryWindowOf(
         return std::nullopt;
     const auto nSlot = static_cast<std::size_t>(nDayIndex);
     const std::int32_t nStart = aTable[nSlot];
-    const std::int64_t nEnd = nDayIndex == nEntryCount
-        ? std::int64_t { nTextSize }
-        : std::int64_t { aTable[nSlot + 1] } + std::int64_t { kEntryOverlap };
-    return EntryWindow { nStart, std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit) };
+    const bool bLast = nDayIndex == nEntryCount;
+    const std::int64_t nNext = bLast ? std::int64_t { nTextSize } : std::int64_t { aTable[nSlot + 1] };
+    const std::int64_t nEnd = bLast ? nNext : nNext + std::int64_t { kEntryOverlap };
+    EntryWindow window { nStart, std::clamp<std::int64_t>(nEnd - nStart, 0, kEntryReadLimit) };
+    if (!bLast && nEnd - nStart <= std::int64_t { kEntryReadLimit } && nNext >= nStart)
+        window.nNextLabelAt = nNext - nStart;
+    return window;
 }
 
 DayEntry ReadDayEntry(const std::string& strTextFile, const DayOffsetTable& aTable, std::int32_t nDayIndex,
-    std::int32_t nEntryCount, std::int32_t nTextSize)
+    std::int32_t nEntryCount, std::int32_t nTextSize, std::int32_t nYear)
 {
     DayEntry entry;
     const auto window = EntryWindowOf(aTable, nDayIndex, nEntryCount, nTextSize);
     if (!window)
         return entry;
-    const DataDescriptor text = OpenDataDescriptor(strTextFile);
+    const DataDescriptor text = OpenDataDescriptor(strTextFile, &entry.fault);
     if (!text) {
         entry.status = EntryStatus::TextUnreadable;
         return entry;
     }
-    entry.status = EntryStatus::Read;
-    std::string strText = ReadEntryText(text, *window);
+    std::string strText = ReadWindowBytes(text, *window);
+    entry.status = HoldsTheTablesLabels(strText, *window, nDayIndex, nYear) ? EntryStatus::Read : EntryStatus::Stale;
+    // The entry ends at its first zero byte.
+    const std::size_t nZero = strText.find('\0');
+    if (nZero != std::string::npos)
+        strText.resize(nZero);
     ExpandUnixLineEnds(strText);
     NormalizeEntryText(strText);
     SplitEntry(strText, entry.strScripture, entry.strComment);

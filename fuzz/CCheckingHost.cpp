@@ -52,18 +52,25 @@ void CCheckingHost::SetCaption(const std::string& strText)
     m_strCaption = strText;
 }
 
+bool IsLoadFailure(const std::string& strComment)
+{
+    return strComment.starts_with('/') && strComment.ends_with(".\n\n" + LoadErrorText());
+}
+
 void CCheckingHost::RefreshPanels()
 {
     ++m_nRefreshes;
     if (!m_pViewer)
         return;
-    // The panels only ever see a shown entry: the loaded state is set first.
-    FUZZ_CHECK(m_pViewer->m_bLoaded);
     FUZZ_CHECK(!HoldsLineEnd(m_pViewer->m_strScripture));
     FUZZ_CHECK(m_pViewer->m_strScripture.size() <= kEntryReadLimit);
-    // The comment is one line of the entry, or the load error text when the
-    // text could no longer be opened.
-    const bool bLoadError = m_pViewer->m_strComment == LoadErrorText();
+    // The comment is one line of the entry, or the line that names the text
+    // and the reason above the load error text when the text could no
+    // longer be opened or its table not be built again.
+    const bool bLoadError = IsLoadFailure(m_pViewer->m_strComment);
+    // The panels only ever see a shown entry, the loaded state set first,
+    // or the load error text of a table that could not be built again.
+    FUZZ_CHECK(m_pViewer->m_bLoaded || bLoadError);
     FUZZ_CHECK(!bLoadError || m_pViewer->m_strScripture.empty());
     FUZZ_CHECK(bLoadError || !HoldsLineEnd(m_pViewer->m_strComment));
     FUZZ_CHECK(m_pViewer->m_strComment.size() <= kEntryReadLimit);

@@ -7,6 +7,10 @@
 
 class CDayViewer;
 
+// The comment of a text that could not be loaded or read: the line that
+// names the text and the reason, then the load error text.
+bool IsLoadFailure(const std::string& strComment);
+
 // A window stand-in that keeps the day list as a list box would and checks
 // every request of the viewer against what the dialog relies on: labels
 // arrive at the next free position, captions and panel texts stay within

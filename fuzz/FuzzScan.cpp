@@ -2,7 +2,6 @@
 // whole start-up without an index; then a second start-up that takes the
 // index the first one wrote must show exactly the same days.
 
-#include "core/CoreStrings.h"
 #include "core/DayOffsetTable.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
@@ -75,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     if (!bStarted) {
         // No heading found: the error text stays and no index is left.
         FUZZ_CHECK(host.Labels().empty());
-        FUZZ_CHECK(viewer.m_strComment == LoadErrorText());
+        FUZZ_CHECK(viewer.m_strComment == date.strNoHeading);
         FUZZ_CHECK(!std::filesystem::exists(date.strIndexFile));
     } else {
         CheckScannedDays(viewer, host, strText);

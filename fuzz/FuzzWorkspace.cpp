@@ -1,6 +1,7 @@
 #include "fuzz/FuzzWorkspace.h"
 
 #include "core/Calendar.h"
+#include "core/CoreStrings.h"
 #include "core/LocalDate.h"
 #include "core/YearFiles.h"
 #include "fuzz/FuzzCheck.h"
@@ -55,5 +56,7 @@ FuzzDate ConsumeFuzzDate(FuzzedDataProvider& input)
         = LocalNoon(date.nYear, 1, 1 + static_cast<std::int32_t>(nYearDay % static_cast<unsigned>(date.nDaysInYear)));
     date.strTextFile = TextFileName(date.nYear);
     date.strIndexFile = IndexFileName(date.nYear);
+    date.strNoHeading = LoadFailureText(
+        (std::filesystem::canonical(g_strFolder) / date.strTextFile).string(), "no day heading found");
     return date;
 }

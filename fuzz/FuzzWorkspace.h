@@ -19,6 +19,9 @@ struct FuzzDate {
     std::time_t nTime = 0;
     std::string strTextFile;
     std::string strIndexFile;
+    // The comment of a start on a text without a single day heading, which
+    // names the text's absolute path.
+    std::string strNoHeading;
 };
 // Taken from the end of the input, before anything else.
 FuzzDate ConsumeFuzzDate(FuzzedDataProvider& input);

@@ -1,13 +1,19 @@
 #include "fuzz/ViewerExercise.h"
 
+#include "entry/DayEntry.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzWorkspace.h"
 #include "tests/support/Files.h"
 #include "tests/support/ViewerMove.h"
+#include "textfile/LabelSearch.h"
 #include "viewer/CDayViewer.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,12 +31,33 @@ bool WatchedViewer::StartUp(const std::string& strTextFile, const std::string& s
     return bStarted;
 }
 
+void CheckShownDayFitsTheText(const CDayViewer& viewer, const std::string& strText)
+{
+    const std::int32_t nDay = viewer.m_nCurrentDay;
+    if (!viewer.m_bLoaded || nDay < 1 || nDay > viewer.m_nEntryCount)
+        return;
+    const auto window = EntryWindowOf(viewer.m_aDayOffsets, nDay, viewer.m_nEntryCount, viewer.m_nFileSize);
+    FUZZ_CHECK(window.has_value());
+    const std::string_view strWhole(strText);
+    const auto LabelAt = [&strWhole](std::int64_t nOffset) {
+        return strWhole.substr(static_cast<std::size_t>(std::clamp<std::int64_t>(nOffset, 0, strWhole.size())));
+    };
+    FUZZ_CHECK(BeginsWithDayLabel(LabelAt(window->nStart), nDay, viewer.m_nYear));
+    if (window->nNextLabelAt >= 0)
+        FUZZ_CHECK(BeginsWithDayLabel(LabelAt(window->nStart + window->nNextLabelAt), nDay + 1, viewer.m_nYear));
+}
+
 void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider& input)
 {
     const bool bLoaded = viewer.m_bLoaded;
+    const int nRefreshes = host.Refreshes();
+    // The text stands still while the viewer is exercised.
+    const std::string strText = ReadFile(viewer.m_strTextFile);
     const int nListed = static_cast<int>(host.Labels().size());
-    for (int nPosition = -1; nPosition <= nListed + 1; ++nPosition)
+    for (int nPosition = -1; nPosition <= nListed + 1; ++nPosition) {
         viewer.GoToListPosition(nPosition);
+        CheckShownDayFitsTheText(viewer, strText);
+    }
 
     for (int nAction = 0; nAction < kMostActions && input.remaining_bytes() > 0; ++nAction) {
         const auto move = static_cast<ViewerMove>(input.ConsumeIntegralInRange(0, 3));
@@ -38,11 +65,18 @@ void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider&
         // integer; no list is that long.
         const int nPosition = move == ViewerMove::Pick ? input.ConsumeIntegralInRange(kLowestPick, INT_MAX - 1) : 0;
         MakeMove(viewer, move, nPosition);
+        CheckShownDayFitsTheText(viewer, strText);
     }
 
-    // Nothing is shown, and so nothing painted, after a failed start-up.
-    FUZZ_CHECK(bLoaded || host.Refreshes() == 0);
-    FUZZ_CHECK(viewer.m_bLoaded == bLoaded);
-    // The day list is filled only by the start-up.
-    FUZZ_CHECK(static_cast<int>(host.Labels().size()) == nListed);
+    // Nothing is shown, and so nothing painted, once the viewer is not
+    // loaded.
+    FUZZ_CHECK(bLoaded || host.Refreshes() == nRefreshes);
+    // A table found stale is built again from the text; one that cannot be
+    // leaves the viewer unloaded, with the reason and the load error text.
+    FUZZ_CHECK(viewer.m_bLoaded == bLoaded || (bLoaded && IsLoadFailure(viewer.m_strComment)));
+    // The day list is filled by the start-up, and again by each rebuild: it
+    // lists the whole year from an index, or the days the table records.
+    const int nLabels = static_cast<int>(host.Labels().size());
+    FUZZ_CHECK(!viewer.m_bLoaded || nLabels == nListed || nLabels == viewer.m_nEntryCount);
+    FUZZ_CHECK(viewer.m_bLoaded || !bLoaded || nLabels == 0);
 }

@@ -24,7 +24,14 @@ struct WatchedViewer {
     CDayViewer viewer;
 };
 
+// A recorded day is only ever shown from a table whose slot holds that
+// day's label, standing whole in the text, and whose next slot, where the
+// entry reaches it, holds the next day's: whatever index the viewer started
+// from, no day shows another day's entry.
+void CheckShownDayFitsTheText(const CDayViewer& viewer, const std::string& strText);
+
 // After a start-up: shows every listed day and the positions just outside
 // the list, then presses buttons and picks positions as the input says,
-// negative and far out of range included.
+// negative and far out of range included, and checks each day shown against
+// the text.
 void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider& input);

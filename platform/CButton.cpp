@@ -43,5 +43,5 @@ BOOL CButton::IsScrollBarVisible() const
 
 int CButton::GetScrollBarWidth()
 {
-    return OwnerDrawWidget::kScrollBarWidth;
+    return OwnerDrawWidget::ScrollBarWidth();
 }

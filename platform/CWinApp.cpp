@@ -8,8 +8,19 @@
 #include "platform/detail/TestHooks.h"
 
 namespace {
+
 CWinApp* g_pApp = nullptr;
+
+// The arguments after the program's name; a process may be started with
+// none at all.
+std::vector<std::string> ArgumentsOf(int argc, char** argv)
+{
+    if (argc < 1)
+        return {};
+    return { argv + 1, argv + argc };
 }
+
+} // namespace
 
 CWinApp::CWinApp()
 {
@@ -27,6 +38,11 @@ CWinApp::~CWinApp()
 CWinApp* AfxGetApp()
 {
     return g_pApp;
+}
+
+std::optional<int> CWinApp::RunWithoutWindows(const std::vector<std::string>&)
+{
+    return std::nullopt;
 }
 
 BOOL CWinApp::Enable3dControlsStatic()
@@ -49,12 +65,16 @@ namespace platform {
 
 int RunApplication(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    detail::InstallFontSubstitutions();
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;
+    if (const auto nExit = app->RunWithoutWindows(ArgumentsOf(argc, argv)))
+        return *nExit;
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    detail::InstallFontSubstitutions();
+    // Qt has taken its own options out of argv.
+    app->m_aArguments = ArgumentsOf(argc, argv);
     // Whatever InitInstance returns, there is no loop after it.
     app->InitInstance();
     return app->ExitInstance();

@@ -3,6 +3,10 @@
 #include "platform/CCmdTarget.h"
 #include "platform/Types.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class CWnd;
 
 // The application: one per process, a static object. The entry point starts
@@ -14,6 +18,11 @@ public:
     CWinApp();
     ~CWinApp() override;
 
+    // Called before the window system starts, with every argument but the
+    // program's name: a program that answers some arguments without a
+    // window (--help, --version) returns its exit status, which ends the
+    // process there; nothing lets the window system start.
+    virtual std::optional<int> RunWithoutWindows(const std::vector<std::string>& aArguments);
     virtual BOOL InitInstance() { return FALSE; }
     virtual int ExitInstance() { return 0; }
 
@@ -25,6 +34,9 @@ public:
     void OnHelp();
 
     CWnd* m_pMainWnd = nullptr;
+    // The program's arguments without its name, once the window system has
+    // taken its own (-platform, -display ...) from them.
+    std::vector<std::string> m_aArguments;
 };
 
 CWinApp* AfxGetApp();

@@ -4,10 +4,11 @@
 
 #include "platform/Types.h"
 
-// The desktop's clipboard, for plain text in the program's single-byte
-// code page. Lines may end in CR LF, CR or LF; the clipboard holds them
-// with the desktop's own line end (LF).
+// The desktop's clipboard, for plain text, decoded as every string of the
+// program is where it reaches the window system (UTF-8 or the Western code
+// page). Lines may end in CR LF, CR or LF; the clipboard holds them with the
+// desktop's own line end (LF).
 BOOL SetClipboardText(const std::string& strText);
-// The clipboard's plain text, in the program's code page with LF line ends;
-// empty when it holds none.
+// The clipboard's plain text with LF line ends, in the Western code page
+// when it has every character, else as UTF-8; empty when it holds none.
 std::string GetClipboardText();

@@ -105,6 +105,7 @@ inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int NULL_PEN = 8;
 
 // System metrics.
+inline constexpr int SM_CXVSCROLL = 2;
 inline constexpr int SM_CXBORDER = 5;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;

@@ -12,9 +12,10 @@ declare -A allowed=(
   [textfile]="core textfile"
   [entry]="core textfile entry"
   [viewer]="core textfile entry viewer"
-  [platform]="platform"
+  [codec]="codec"
+  [platform]="codec platform"
 )
-project_folders="core textfile entry viewer platform ui tools tests bench fuzz"
+project_folders="core textfile entry viewer codec platform ui tools tests bench fuzz"
 
 status=0
 complain() {

@@ -2,8 +2,9 @@
 # Checks the install tree and the Debian package: builds them in their own
 # folder (build-package/, Release, no tests), installs the install tree into a
 # temporary root, validates the desktop entry and the AppStream metadata,
-# checks the icon files and their sizes, runs the installed quorvel-text on a
-# demo year, and compares the package's files with the install tree.
+# renders the manual pages, checks the icon files and their sizes, runs the
+# installed quorvel-text on a demo year, compares the package's files with the
+# install tree and has lintian check the package.
 #
 # With --install, or whenever CI is set, it also installs the package into
 # this system with apt-get, runs the installed programs, and removes the
@@ -119,6 +120,17 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not say Icon=
 ! grep -q '^Path=' "$desktop" || fail "the desktop entry sets Path, which is the user's to choose"
 pass "desktop entry: desktop-file-validate, Exec=quorvel, Icon=$app_id, no Path"
 
+for program in "${programs[@]}"; do
+  page="$tree/usr/share/man/man1/$program.1.gz"
+  [ -f "$page" ] || fail "usr/share/man/man1/$program.1.gz is missing"
+  zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z >"$work/groff.log" 2>&1 || fail "groff cannot render $program.1"
+  [ ! -s "$work/groff.log" ] || {
+    cat "$work/groff.log" >&2
+    fail "groff warns on $program.1"
+  }
+done
+pass "manual pages: ${programs[*]} in man1, rendered by groff -man -ww without a warning"
+
 metainfo="$tree/usr/share/metainfo/$app_id.metainfo.xml"
 [ -f "$metainfo" ] || fail "usr/share/metainfo/$app_id.metainfo.xml is missing"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || {
@@ -133,7 +145,10 @@ for size in "${icon_sizes[@]}"; do
   [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the ${size}x${size} icon is not a PNG file"
   [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "the ${size}x${size} icon measures $(png_size "$icon")"
 done
-pass "icons: PNG files at ${icon_sizes[*]} in the hicolor theme"
+scalable="$tree/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+[ -f "$scalable" ] || fail "the scalable icon is missing"
+grep -q '<svg ' "$scalable" || fail "the scalable icon is not an SVG drawing"
+pass "icons: PNG files at ${icon_sizes[*]} and the scalable drawing in the hicolor theme"
 
 check_text_front_end "$tree/usr/bin/quorvel-text" "install tree"
 
@@ -157,6 +172,13 @@ diff <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' | so
   fail "the package's files differ from the install tree"
 }
 pass "package $(basename "$deb"): Depends: $depends; same files as the install tree"
+
+# Lintian warns of running as root, which is no finding about the package.
+lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || {
+  cat "$work/lintian.log" >&2
+  fail "lintian finds errors or warnings in $(basename "$deb")"
+}
+pass "lintian: no error and no warning"
 
 if [ -n "$install_real" ]; then
   if dpkg-query -W -f='${Status}' quorvel 2>/dev/null | grep -q "install ok installed"; then

@@ -95,6 +95,12 @@ def main():
     index = index_bytes(text, offsets)
     write("index", "true-index", index + text + index_trailer(0, 2, 1, buttons))
     write("index", "plausible-offsets", index + text + index_trailer(0, 5, 3, buttons))
+    # Shape 4 takes the text's true table and moves the offsets whose raw
+    # value is a multiple of 4: here those of January 3 and 9.
+    raw = [1] * 370
+    raw[3] = 4 * 5
+    raw[9] = 4 * 7
+    write("index", "between-labels", struct.pack("<370i", *raw) + text + index_trailer(0, 5, 4, buttons))
     other, other_offsets = year_text(9, 2)
     write("index", "foreign-index", index_bytes(other, other_offsets) + text + index_trailer(0, 3, 1))
     # A raw index of 1000 bytes: its size is read as two more bytes.

@@ -33,32 +33,52 @@ int DataDescriptor::Release()
     return std::exchange(m_fd, -1);
 }
 
-DataDescriptor OpenDataDescriptor(const std::string& strPath, FileStatus* pStatus)
+namespace {
+
+void Report(FileFault* pFault, const FileFault& fault)
+{
+    if (pFault != nullptr)
+        *pFault = fault;
+}
+
+}
+
+DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault, FileStatus* pStatus)
 {
     // Non-blocking, so that opening a FIFO returns at once; the descriptor is
     // checked before anything is read from it.
     DataDescriptor file(open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file)
+    if (!file) {
+        Report(pFault, FaultOfError(errno));
         return file;
-    const FileStatus status = QueryOpenFileStatus(file.Get()).value_or(FileStatus {});
-    if (!IsReadableDataFile(status))
+    }
+    const auto status = QueryOpenFileStatus(file.Get());
+    if (!status) {
+        Report(pFault, FaultOfError(errno));
         return {};
+    }
+    if (const auto fault = FaultOfStatus(*status)) {
+        Report(pFault, *fault);
+        return {};
+    }
     // Reads block again as usual; a read-only descriptor has no other status
     // flag to keep.
     fcntl(file.Get(), F_SETFL, 0);
-    if (pStatus)
-        *pStatus = status;
+    if (pStatus != nullptr)
+        *pStatus = *status;
     return file;
 }
 
-DataFilePtr OpenDataFile(const std::string& strPath)
+DataFilePtr OpenDataFile(const std::string& strPath, FileFault* pFault)
 {
-    DataDescriptor file = OpenDataDescriptor(strPath);
+    DataDescriptor file = OpenDataDescriptor(strPath, pFault);
     if (!file)
         return nullptr;
     std::FILE* pFile = fdopen(file.Get(), "rb");
-    if (!pFile)
+    if (!pFile) {
+        Report(pFault, FaultOfError(errno));
         return nullptr;
+    }
     file.Release();
     return DataFilePtr(pFile);
 }

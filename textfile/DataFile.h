@@ -1,12 +1,12 @@
 #pragma once
 
+#include "textfile/FileFault.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
-
-struct FileStatus;
 
 struct DataFileCloser {
     void operator()(std::FILE* pFile) const { std::fclose(pFile); }
@@ -40,12 +40,14 @@ private:
 
 // Opens a yearly text or index file for reading, but only when it is a
 // regular file that 32-bit offsets can describe. A FIFO or a device is
-// refused without blocking and without reading from it. pStatus, when
-// given, receives the status of the file opened.
-DataDescriptor OpenDataDescriptor(const std::string& strPath, FileStatus* pStatus = nullptr);
+// refused without blocking and without reading from it. When it cannot be
+// opened, *pFault (if given) says why; when it is, *pStatus (if given)
+// receives its status, taken from the file opened.
+DataDescriptor OpenDataDescriptor(
+    const std::string& strPath, FileFault* pFault = nullptr, FileStatus* pStatus = nullptr);
 
 // The same, as a binary stream for the readers that read it in pieces.
-DataFilePtr OpenDataFile(const std::string& strPath);
+DataFilePtr OpenDataFile(const std::string& strPath, FileFault* pFault = nullptr);
 
 // Reads up to nLength bytes at nOffset, as many as the file holds there, and
 // gives the count read: fewer at the end of the file, and only those read

@@ -5,6 +5,7 @@
 #include "textfile/LabelSearch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ public:
     {
         Fill();
     }
+
+    // The errno of a read that failed, 0 while none has.
+    int ReadError() const { return m_nReadError; }
 
     // The text offset of the label's first byte, or nothing once the text
     // has run out without it.
@@ -63,7 +67,10 @@ private:
         const std::size_t nWanted = std::min(nRoom, static_cast<std::size_t>(m_nUnread));
         const std::size_t nRead = nWanted == 0 ? 0 : std::fread(m_pBuffer.get() + m_nHeld, 1, nWanted, m_pStream);
         m_nHeld += nRead;
-        // A text that has become shorter since it was measured ends here.
+        // A text that has become shorter since it was measured ends here,
+        // and so does one that can no longer be read.
+        if (nRead < nWanted && std::ferror(m_pStream))
+            m_nReadError = errno;
         m_nUnread = nRead < nWanted ? 0 : m_nUnread - static_cast<std::int64_t>(nRead);
     }
 
@@ -76,6 +83,7 @@ private:
     std::size_t m_nHeld = 0;
     std::int64_t m_nHeldStart = 0;
     std::size_t m_nSearchFrom = 0;
+    int m_nReadError = 0;
 };
 
 // The size of the text behind the stream, within what 32-bit offsets can
@@ -104,5 +112,6 @@ TextScan ScanDayLabels(std::FILE* pStream, std::int32_t nYear, DateStyle nStyle,
         scan.nDaysFound = day.nDayIndex;
         onDay(day.nDayIndex, *nOffset, strLabel);
     }
+    scan.nReadError = window.ReadError();
     return scan;
 }

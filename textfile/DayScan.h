@@ -14,6 +14,9 @@ struct TextScan {
     std::int32_t nTextSize = 0;
     // Days 1 to nDaysFound were found; 0 when not even January 1 was.
     std::int32_t nDaysFound = 0;
+    // The errno of a read that failed, which ended the scan there; 0 when
+    // the text was read to its end.
+    int nReadError = 0;
 };
 
 // The scan reads the text in pieces this large, as a plain copy of a file

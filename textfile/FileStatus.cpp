@@ -1,7 +1,20 @@
 #include "textfile/FileStatus.h"
 
+#include "textfile/FileFault.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
+
+namespace {
+
+constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& time)
+{
+    return std::int64_t { time.tv_sec } * kNsPerSecond + time.tv_nsec;
+}
+
+}
 
 namespace {
 
@@ -62,5 +75,14 @@ std::optional<FileStatus> QueryOpenFileStatus(int fd)
 
 bool IsReadableDataFile(const FileStatus& status)
 {
-    return status.bRegular && status.nSize <= kLargestTextFile;
+    return !FaultOfStatus(status);
+}
+
+std::optional<FileState> QueryFileState(const std::string& strPath)
+{
+    struct stat info { };
+    if (stat(strPath.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileState { static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::int64_t>(info.st_size), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim) };
 }

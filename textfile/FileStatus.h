@@ -18,8 +18,8 @@ struct FileStatus {
 // Offsets into the text are 32-bit signed, so no larger text can be indexed.
 inline constexpr std::int64_t kLargestTextFile = 2147483647;
 
-// Nothing when the file does not exist or cannot be queried. Symbolic links
-// are followed, as opening the file would.
+// Nothing when the file does not exist or cannot be queried, with errno
+// saying why. Symbolic links are followed, as opening the file would.
 std::optional<FileStatus> QueryFileStatus(const std::string& strPath);
 // The same of the file open on fd, without walking a path again.
 std::optional<FileStatus> QueryOpenFileStatus(int fd);
@@ -27,3 +27,23 @@ std::optional<FileStatus> QueryOpenFileStatus(int fd);
 // A yearly text or index file must be a regular file that 32-bit offsets can
 // describe: never a folder, a FIFO or a device.
 bool IsReadableDataFile(const FileStatus& status);
+
+// Which file a name stands for and how it stands, finely enough to tell
+// that it was replaced or written to between two looks: the file itself
+// (device and inode), its size, and its last-write and status-change times
+// to the nanosecond. A copy that keeps the old size and last-write time
+// (cp -p, tar x, rsync -t) is still another file, and one rewritten in
+// place under its old last-write time has a new status-change time.
+struct FileState {
+    std::uint64_t nDevice = 0;
+    std::uint64_t nInode = 0;
+    std::int64_t nSize = 0;
+    std::int64_t nModifiedNs = 0;
+    std::int64_t nChangedNs = 0;
+
+    bool operator==(const FileState&) const = default;
+};
+
+// Nothing when the file does not exist or cannot be queried; links are
+// followed.
+std::optional<FileState> QueryFileState(const std::string& strPath);

@@ -24,8 +24,19 @@ std::optional<DayOffsetTable> ReadCurrentIndexFile(const std::string& strPath, c
 
 // Writes a new file beside strPath and renames it over strPath, so that the
 // old index stays whole until the new one is complete, and the new one
-// carries a fresh creation time. False when nothing was replaced.
+// carries a fresh creation time. Its mode is what creating strPath would
+// give: 0666 less the umask the process started with. False when nothing was
+// replaced: the folder cannot be written or is gone, the disk is full, or
+// the process may not write a file that large (the write never raises
+// SIGXFSZ); nothing is then left behind. A crash in the middle leaves at
+// most a temporary file, which RemoveIndexLeftovers removes.
 bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable);
+
+// Removes from the index file's folder what index writes cut short by a
+// crash have left: regular files whose names have the writer's temporary
+// pattern, and nothing else. A write still under way in another process
+// then fails, which is harmless, since the index is only a cache.
+void RemoveIndexLeftovers(const std::string& strIndexPath);
 
 // Whether a table read from an index file may describe a text of nTextSize
 // bytes in a year of nDaysInYear days: the stored size equals it, the entry

@@ -1,5 +1,10 @@
 #include "textfile/LabelSearch.h"
 
+#include "core/Calendar.h"
+#include "core/DateLabel.h"
+
+#include <string>
+
 namespace {
 
 bool IsDecimalDigit(char ch)
@@ -21,4 +26,18 @@ std::optional<std::size_t> FindWholeLabel(
             return nAt;
     }
     return std::nullopt;
+}
+
+bool BeginsWithDayLabel(std::string_view strText, std::int32_t nDayIndex, std::int32_t nYear)
+{
+    std::int32_t nMonth = 0;
+    std::int32_t nDay = 0;
+    MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, nYear);
+    for (DateStyle nStyle = kStyleFullPadded; nStyle <= kStyleShort; ++nStyle) {
+        const std::string strLabel = FormatDateLabel(nMonth, nDay, nStyle);
+        if (strText.starts_with(strLabel)
+            && (strText.size() == strLabel.size() || !IsDecimalDigit(strText[strLabel.size()])))
+            return true;
+    }
+    return false;
 }

@@ -66,14 +66,18 @@ void CTextPanel::DrawScrolledText(CDC* pDC, CRect rcText, UINT nFormat)
         SetScrollContent(0, rcText.Height());
         return;
     }
+    const int nLineHeight = pDC->GetTextExtent("X").cy;
     CRect rcMeasure = rcText;
     int nContentHeight = pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT);
     if (nContentHeight > rcText.Height()) {
         rcText.right -= GetScrollBarWidth();
         rcMeasure = rcText;
         nContentHeight = pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT);
+        // The view holds whole lines: none is cut through at its bottom.
+        if (const int nWholeLines = rcText.Height() / nLineHeight; nWholeLines > 0)
+            rcText.bottom = rcText.top + nWholeLines * nLineHeight;
     }
-    SetScrollLineHeight(pDC->GetTextExtent("X").cy);
+    SetScrollLineHeight(nLineHeight);
     SetScrollContent(nContentHeight, rcText.Height());
 
     pDC->IntersectClipRect(rcText);

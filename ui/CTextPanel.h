@@ -41,8 +41,9 @@ public:
     // keys of the dialog's: the panel itself never takes the focus.
     void Scroll(UINT nRequest);
     // Draws the text in rcText, in the font selected into pDC. A text taller
-    // than the rectangle scrolls: a thin bar then takes the right edge, and
-    // the text is drawn shifted by the scroll offset, clipped to rcText.
+    // than the rectangle scrolls: the bar then takes the right edge, the view
+    // ends at the last whole line that fits, and the text is drawn shifted by
+    // the scroll offset, clipped to the view.
     void DrawScrolledText(CDC* pDC, CRect rcText, UINT nFormat);
 
 protected:

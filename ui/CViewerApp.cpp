@@ -2,16 +2,29 @@
 
 #include "platform/Constants.h"
 #include "ui/CViewerDlg.h"
+#include "ui/CommandLine.h"
+
+#include <iostream>
 
 BEGIN_MESSAGE_MAP(CViewerApp, CWinApp)
     ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
+std::optional<int> CViewerApp::RunWithoutWindows(const std::vector<std::string>& aArguments)
+{
+    return AnswerWithoutWindows(aArguments, std::cout, std::cerr);
+}
+
 BOOL CViewerApp::InitInstance()
 {
+    const auto strFolder = FolderArgument(m_aArguments, std::cerr);
+    if (!strFolder) {
+        m_nExitCode = kExitUsage;
+        return FALSE;
+    }
     Enable3dControlsStatic();
 
-    CViewerDlg dlg;
+    CViewerDlg dlg(nullptr, *strFolder);
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr;

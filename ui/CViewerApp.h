@@ -2,12 +2,21 @@
 
 #include "platform/CWinApp.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 // The application: runs the main dialog modally as the program's main
 // window and lets the process end as soon as the dialog closes.
 class CViewerApp : public CWinApp {
 public:
+    std::optional<int> RunWithoutWindows(const std::vector<std::string>& aArguments) override;
     BOOL InitInstance() override;
+    int ExitInstance() override { return m_nExitCode; }
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nExitCode = 0;
 };

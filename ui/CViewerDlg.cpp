@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "codec/SafeText.h"
 #include "core/CoreStrings.h"
 #include "platform/CDC.h"
 #include "platform/CFont.h"
@@ -46,16 +47,23 @@ BEGIN_MESSAGE_MAP(CViewerDlg, CDialog)
     ON_COMMAND(ID_COMMENT_PAGE_DOWN, &CViewerDlg::OnCommentPageDown)
     ON_COMMAND(ID_COMMENT_TOP, &CViewerDlg::OnCommentTop)
     ON_COMMAND(ID_COMMENT_END, &CViewerDlg::OnCommentEnd)
+    ON_COMMAND(ID_SCRIPTURE_LINE_UP, &CViewerDlg::OnScriptureLineUp)
+    ON_COMMAND(ID_SCRIPTURE_LINE_DOWN, &CViewerDlg::OnScriptureLineDown)
+    ON_COMMAND(ID_SCRIPTURE_PAGE_UP, &CViewerDlg::OnScripturePageUp)
+    ON_COMMAND(ID_SCRIPTURE_PAGE_DOWN, &CViewerDlg::OnScripturePageDown)
+    ON_COMMAND(ID_SCRIPTURE_TOP, &CViewerDlg::OnScriptureTop)
+    ON_COMMAND(ID_SCRIPTURE_END, &CViewerDlg::OnScriptureEnd)
 END_MESSAGE_MAP()
 
-CViewerDlg::CViewerDlg(CWnd* pParent)
-    : CViewerDlg(pParent, [] { return std::time(nullptr); })
+CViewerDlg::CViewerDlg(CWnd* pParent, std::string strFolder)
+    : CViewerDlg(
+        pParent, [] { return std::time(nullptr); }, std::move(strFolder))
 {
 }
 
-CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock)
+CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder)
     : CDialog(IDD_QUORVEL_DIALOG, pParent)
-    , m_viewer(*this, std::move(clock))
+    , m_viewer(*this, std::move(clock), std::move(strFolder))
     , m_commentPanel(m_viewer.m_strComment)
     , m_scripturePanel(m_viewer.m_strScripture)
 {
@@ -231,12 +239,15 @@ void CViewerDlg::OnEditCopy()
 {
     if (!m_viewer.m_bLoaded)
         return;
-    std::string strText = GetWindowText();
+    // Each text is decoded on its own, as its panel decodes it, and the
+    // whole is put together in UTF-8; a pasted text carries no control
+    // character but the line ends and tabs.
+    std::string strText = ClipboardText(GetWindowText());
     for (const std::string* pPart : { &m_viewer.m_strScripture, &m_viewer.m_strComment }) {
         if (pPart->empty())
             continue;
         strText += "\r\n\r\n";
-        strText += *pPart;
+        strText += ClipboardText(*pPart);
     }
     strText += "\r\n";
     SetClipboardText(strText);

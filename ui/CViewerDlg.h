@@ -22,9 +22,11 @@ class CViewerDlg
     : public CDialog
     , public CViewerHost {
 public:
-    explicit CViewerDlg(CWnd* pParent = nullptr);
+    // strFolder holds the yearly text and its index; empty for the current
+    // folder.
+    explicit CViewerDlg(CWnd* pParent = nullptr, std::string strFolder = {});
     // Tests fix the day the viewer starts on through its clock.
-    CViewerDlg(CWnd* pParent, CDayViewer::Clock clock);
+    CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder = {});
 
     // Paints one text panel: white, with its text in the panel's size,
     // wrapped inside a small margin and scrolled as the panel is.
@@ -64,6 +66,12 @@ protected:
     void OnCommentPageDown() { m_commentPanel.Scroll(SB_PAGEDOWN); }
     void OnCommentTop() { m_commentPanel.Scroll(SB_TOP); }
     void OnCommentEnd() { m_commentPanel.Scroll(SB_BOTTOM); }
+    void OnScriptureLineUp() { m_scripturePanel.Scroll(SB_LINEUP); }
+    void OnScriptureLineDown() { m_scripturePanel.Scroll(SB_LINEDOWN); }
+    void OnScripturePageUp() { m_scripturePanel.Scroll(SB_PAGEUP); }
+    void OnScripturePageDown() { m_scripturePanel.Scroll(SB_PAGEDOWN); }
+    void OnScriptureTop() { m_scripturePanel.Scroll(SB_TOP); }
+    void OnScriptureEnd() { m_scripturePanel.Scroll(SB_BOTTOM); }
 
     DECLARE_MESSAGE_MAP()
 

@@ -11,10 +11,13 @@
 #include "textfile/DataFile.h"
 #include "textfile/DateStyleDetection.h"
 #include "textfile/DayScan.h"
+#include "textfile/FileFault.h"
 #include "textfile/FileStatus.h"
+#include "textfile/Folder.h"
 #include "textfile/IndexFile.h"
 #include "viewer/CViewerHost.h"
 
+#include <cerrno>
 #include <utility>
 
 CDayViewer::CDayViewer(CViewerHost& host)
@@ -22,8 +25,9 @@ CDayViewer::CDayViewer(CViewerHost& host)
 {
 }
 
-CDayViewer::CDayViewer(CViewerHost& host, Clock clock)
-    : m_host(host)
+CDayViewer::CDayViewer(CViewerHost& host, Clock clock, std::string strFolder)
+    : m_strFolder(std::move(strFolder))
+    , m_host(host)
     , m_clock(std::move(clock))
 {
 }
@@ -39,8 +43,8 @@ void CDayViewer::PrepareToday()
     m_nDay = today.nDay;
     m_nYearDay = today.nYearDay;
 
-    m_strIndexFile = IndexFileName(m_nYear);
-    m_strTextFile = TextFileName(m_nYear);
+    m_strIndexFile = JoinPath(m_strFolder, IndexFileName(m_nYear));
+    m_strTextFile = JoinPath(m_strFolder, TextFileName(m_nYear));
 }
 
 bool CDayViewer::Start()
@@ -51,17 +55,35 @@ bool CDayViewer::Start()
     if (!LoadDays())
         return false;
     m_bLoaded = true;
-    ShowSelectedDay();
+    m_host.SelectDayListPosition(m_nCurrentDay - 1);
+    ShowEntry();
+    // An index that turned out stale, beside a text that holds no day
+    // heading any more, fails the start as the scan alone would have.
+    if (!m_bLoaded)
+        return false;
+    m_host.FocusDayList();
     return true;
 }
 
 bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
+    // A folder that is missing or is a file fails with the system's word for
+    // it, not as a text that is missing from a folder that is there.
+    if (const int nError = FolderError(m_strFolder))
+        return ReportFailure({ FileFault::Kind::SystemError, nError });
+    // What a crash in the middle of an earlier index write left behind goes
+    // first, whichever way the table is then taken.
+    RemoveIndexLeftovers(m_strIndexFile);
+    // A file made on another system may be named "26.TXT"; the index keeps
+    // its own name.
+    m_strTextFile = FindEntryIgnoringCase(m_strTextFile);
 
     const auto text = QueryFileStatus(m_strTextFile);
-    if (!text || !IsReadableDataFile(*text))
-        return false;
+    if (!text)
+        return ReportFailure(FaultOfError(errno));
+    if (const auto fault = FaultOfStatus(*text))
+        return ReportFailure(*fault);
 
     // The text's status, taken once, serves both the check and the age test.
     const auto aStored = ReadCurrentIndexFile(m_strIndexFile, *text);
@@ -77,20 +99,52 @@ bool CDayViewer::LoadDays()
         return true;
     }
 
+    return LoadFromText();
+}
+
+bool CDayViewer::LoadFromText()
+{
+    m_nDateStyle = kStyleFullPadded;
+    // The text's state before anything of it is read, to be compared with
+    // its state once the scan is done.
+    const auto before = QueryFileState(m_strTextFile);
     DetectDateStyle();
-    const DataFilePtr pText = OpenDataFile(m_strTextFile);
+    FileFault fault;
+    const DataFilePtr pText = OpenDataFile(m_strTextFile, &fault);
     if (!pText)
-        return false;
+        return ReportFailure(fault);
     m_aDayOffsets.fill(0);
-    // A text without a single day heading is not a yearly text: it keeps
-    // the load error text in view and leaves no index behind.
-    if (!ScanTextFile(pText.get()))
-        return false;
+    // A text that could not be read to its end, or without a single day
+    // heading, is not loaded: it keeps the load error text in view and
+    // leaves no index behind.
+    const bool bFound = ScanTextFile(pText.get());
+    if (m_nReadError != 0)
+        return ReportFailure({ FileFault::Kind::SystemError, m_nReadError });
+    if (!bFound)
+        return ReportFailure({ FileFault::Kind::NoDayHeading });
 
     m_aDayOffsets[kTextSizeSlot] = m_nFileSize;
     m_aDayOffsets[kEntryCountSlot] = m_nEntryCount;
-    // A failure to write only means that the next start scans again.
-    WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+    // A text replaced or written to while it was scanned may not be the one
+    // the table describes, and an index written now would be newer than it:
+    // the next start would take the index. Without one, it scans again.
+    // A failure to write only means the same.
+    if (before && before == QueryFileState(m_strTextFile))
+        WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+    return true;
+}
+
+bool CDayViewer::RebuildDayTable()
+{
+    const std::int32_t nShownDay = m_nCurrentDay;
+    m_host.ResetDayList();
+    const bool bLoaded = LoadFromText();
+    m_nCurrentDay = nShownDay;
+    if (!bLoaded) {
+        m_bLoaded = false;
+        return false;
+    }
+    m_host.SelectDayListPosition(m_nCurrentDay - 1);
     return true;
 }
 
@@ -114,6 +168,7 @@ bool CDayViewer::ScanTextFile(std::FILE* pStream)
             m_host.InsertDayLabel(nDayIndex - 1, strLabel);
         });
 
+    m_nReadError = scan.nReadError;
     m_nFileSize = scan.nTextSize;
     m_nEntryCount = scan.nDaysFound > 0 ? scan.nDaysFound : 1;
     m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
@@ -125,13 +180,67 @@ void CDayViewer::ShowEntry()
     if (!m_bLoaded)
         return;
 
-    // A day the table does not record (past the text's last entry, or from a
-    // list longer than the entries) shows empty texts under its own title.
-    DayEntry entry = ReadDayEntry(m_strTextFile, m_aDayOffsets, m_nCurrentDay, m_nEntryCount, m_nFileSize);
-    m_strScripture = std::move(entry.strScripture);
-    m_strComment = entry.status == EntryStatus::TextUnreadable ? LoadErrorText() : std::move(entry.strComment);
+    DayEntry entry = ReadCurrentEntry();
+    // The bytes read do not fit the table: the text changed since the table
+    // was made (a copy that kept the old size and time, an index of another
+    // year or style). The table is built again from the text, once, and the
+    // day read from the new one is shown as it reads.
+    if (entry.status != EntryStatus::Stale) {
+        TakeEntry(std::move(entry));
+    } else if (RebuildDayTable()) {
+        TakeEntry(ReadCurrentEntry());
+    } else {
+        // The load has named the file and the reason in m_strComment.
+        m_strScripture.clear();
+        m_bTextUnreadable = true;
+    }
     SetTitle(m_nCurrentDay);
     m_host.RefreshPanels();
+}
+
+void CDayViewer::TakeEntry(DayEntry entry)
+{
+    m_bTextUnreadable = entry.status == EntryStatus::TextUnreadable;
+    m_strScripture = std::move(entry.strScripture);
+    switch (entry.status) {
+    case EntryStatus::Read:
+    case EntryStatus::Stale:
+        m_strComment = std::move(entry.strComment);
+        break;
+    case EntryStatus::NotRecorded:
+        // A day past the text's last entry, or from a list longer than the
+        // entries, says so under its own title.
+        m_strComment = NoEntryComment();
+        break;
+    case EntryStatus::TextUnreadable:
+        ReportFailure(entry.fault);
+        break;
+    }
+}
+
+bool CDayViewer::ReportFailure(const FileFault& fault)
+{
+    m_strComment
+        = LoadFailureText(JoinPath(AbsoluteFolder(m_strFolder), NameOf(m_strTextFile)), DescribeFileFault(fault));
+    return false;
+}
+
+std::string CDayViewer::NoEntryComment() const
+{
+    const std::string strName = NameOf(m_strTextFile);
+    if (m_nCurrentDay <= m_nEntryCount || m_nCurrentDay > DaysInYear(m_nYear))
+        return NoEntryForThisDayText(strName);
+    std::int32_t nMonth = 0;
+    std::int32_t nDay = 0;
+    MonthDayFromDayOfYear(m_nCurrentDay, nMonth, nDay, m_nYear);
+    // The date selector lists the days in the text's own form after a scan,
+    // and in the first form on the index path, where the style stays 0.
+    return NoEntryText(FormatDateLabel(nMonth, nDay, m_nDateStyle), strName);
+}
+
+DayEntry CDayViewer::ReadCurrentEntry() const
+{
+    return ReadDayEntry(m_strTextFile, m_aDayOffsets, m_nCurrentDay, m_nEntryCount, m_nFileSize, m_nYear);
 }
 
 void CDayViewer::SetTitle(std::int32_t nDayIndex)

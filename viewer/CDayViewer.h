@@ -9,6 +9,8 @@
 #include <string>
 
 class CViewerHost;
+struct DayEntry;
+struct FileFault;
 
 // Everything one run of the viewer knows: the start-up date, the year's two
 // file names, the day table, the day shown and the two texts shown. It
@@ -23,9 +25,10 @@ public:
     // Seconds since 1970-01-01 UTC, read once at start-up.
     using Clock = std::function<std::time_t()>;
 
-    // The host must outlive the viewer.
+    // The host must outlive the viewer. strFolder holds the yearly text and
+    // its index; empty for the current folder.
     explicit CDayViewer(CViewerHost& host);
-    CDayViewer(CViewerHost& host, Clock clock);
+    CDayViewer(CViewerHost& host, Clock clock, std::string strFolder = {});
 
     CDayViewer(const CDayViewer&) = delete;
     CDayViewer& operator=(const CDayViewer&) = delete;
@@ -45,13 +48,17 @@ public:
     // Steps of the start-up and of showing a day; public so that each can be
     // driven on its own.
 
-    // Reads the clock once and sets the date fields, both file names and the
-    // load error text in m_strComment.
+    // Reads the clock once and sets the date fields, both file names (in
+    // m_strFolder) and the load error text in m_strComment.
     void PrepareToday();
     // Fills the day table and the day list from a current and sound index
-    // file, or else by scanning the text and writing a new index. False when
-    // the text is missing, cannot be opened, is not a regular file, is too
-    // large for 32-bit offsets or holds no day heading at all.
+    // file, or else by scanning the text and writing a new index. The text
+    // is the one of that exact name, or else the folder's first of that name
+    // in another ASCII case ("26.TXT"); m_strTextFile becomes its path. False
+    // when the folder is missing or not a folder, or the text is missing,
+    // cannot be opened or read, is not a regular file, is too large for
+    // 32-bit offsets or holds no day heading at all: m_strComment then names
+    // the text's absolute path and the reason above the load error text.
     bool LoadDays();
     // The index file was made strictly later than the text's last write.
     bool IsIndexCurrent() const;
@@ -62,10 +69,17 @@ public:
     // entry count (at least 1) and today's day index. False when not a
     // single day heading was found.
     bool ScanTextFile(std::FILE* pStream);
-    // Reads day m_nCurrentDay into m_strScripture and m_strComment (both
-    // empty for a day the table does not record, the load error text in
-    // m_strComment when the text can no longer be opened), sets the caption
-    // and refreshes the panels; does nothing until loaded.
+    // Reads day m_nCurrentDay into m_strScripture and m_strComment, sets the
+    // caption and refreshes the panels; does nothing until loaded. For a day
+    // the table does not record, the scripture is empty and the comment says
+    // that the text has no entry for it; when the text can no longer be
+    // opened, the comment names the file and the reason above the load error
+    // text, and m_bTextUnreadable is set until a day is read again. When the
+    // bytes read show that the table no longer describes the text, the day
+    // list and the table are built again from the text first, as on a first
+    // start, and the day's position is selected in the new list; a text that
+    // then cannot be loaded leaves the viewer unloaded, with the file and the
+    // reason shown.
     void ShowEntry();
     // Sets the caption "Quorvel for <weekday>, <date>" for that day index.
     void SetTitle(std::int32_t nDayIndex);
@@ -80,14 +94,35 @@ public:
     std::int32_t m_nFileSize = 0;
     DayOffsetTable m_aDayOffsets {};
     bool m_bLoaded = false;
+    bool m_bTextUnreadable = false;
+    // The folder of both files as given, empty for the current one; the two
+    // file names are paths in it.
+    std::string m_strFolder;
     std::string m_strTextFile;
     std::string m_strIndexFile;
     std::string m_strScripture;
     std::string m_strComment;
 
 private:
+    // The scan path of the load: detects the style, scans the text and
+    // writes a new index, unless the text changed while it was read.
+    bool LoadFromText();
+    // Empties the day list and loads it and the table from the text again,
+    // keeping the day shown; false, and no longer loaded, when the text
+    // cannot be loaded.
+    bool RebuildDayTable();
+    DayEntry ReadCurrentEntry() const;
+    // Takes the texts of an entry read, or what stands for them.
+    void TakeEntry(DayEntry entry);
     void ShowSelectedDay();
+    // Puts the text's absolute path and the fault's reason above the load
+    // error text in m_strComment; false, for the load to return.
+    bool ReportFailure(const FileFault& fault);
+    // The comment for a day the table records no entry for.
+    std::string NoEntryComment() const;
 
     CViewerHost& m_host;
     Clock m_clock;
+    // The errno of a read that ended the last scan early, 0 when none did.
+    int m_nReadError = 0;
 };

@@ -1,30 +1,67 @@
 #include "platform/detail/ComboBoxWidget.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <qdrawutil.h>
 
 #include "platform/Constants.h"
+#include "platform/SystemMetrics.h"
+#include "platform/detail/ComboBoxStyle.h"
+#include "platform/detail/DropListDelegate.h"
+#include "platform/detail/DropListView.h"
 #include "platform/detail/TextCodec.h"
 
 namespace platform::detail {
+
+ComboBoxWidget::Parts ComboBoxWidget::PartsOf(const QRect& rcBox, int nWidestLabel)
+{
+    const QRect inside = rcBox.adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth);
+    // The arrow button is as wide as a scroll bar where the label leaves
+    // room for that, and gives up what the label needs down to its least.
+    const int nRoom = inside.width() - 2 * (kFocusInset + kLabelInset) - nWidestLabel;
+    const int nNormal = std::max(kMinArrowWidth, GetSystemMetrics(SM_CXVSCROLL));
+    const int nArrow = std::clamp(nRoom, kMinArrowWidth, nNormal);
+    Parts parts;
+    parts.rcArrow = QRect(inside.right() + 1 - nArrow, inside.top(), nArrow, inside.height());
+    const QRect field(inside.left(), inside.top(), inside.width() - nArrow, inside.height());
+    parts.rcFocus = field.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+    parts.rcLabel = parts.rcFocus.adjusted(kLabelInset, 0, -kLabelInset, 0);
+    return parts;
+}
 
 ComboBoxWidget::ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent)
     : HostedWidget<QComboBox>(nID, dwStyle, dwExStyle, parent)
 {
     setEditable(false);
     setFocusPolicy(TabFocusPolicy(dwStyle));
+    ComboBoxStyle* style = ComboBoxStyle::Create();
+    style->setParent(this);
+    setStyle(style);
+    setView(new DropListView([this](int nRow) { Choose(nRow); }));
+    setItemDelegate(new DropListDelegate(this));
     // activated is the user's change; setCurrentIndex never emits it.
-    QObject::connect(this, &QComboBox::activated, this, [this] { NotifyParent(CBN_SELCHANGE); });
+    QObject::connect(this, &QComboBox::activated, this, [this] { NotifyIfChanged(); });
 }
 
-void ComboBoxWidget::showPopup()
+void ComboBoxWidget::Choose(int nRow)
 {
-    InsertWaitingItems();
-    view()->setVerticalScrollBarPolicy(m_listScrollBar);
-    HostedWidget<QComboBox>::showPopup();
+    setCurrentIndex(nRow);
+    NotifyIfChanged();
+}
+
+void ComboBoxWidget::NotifyIfChanged()
+{
+    if (currentIndex() == m_nKnownSelection)
+        return;
+    m_nKnownSelection = currentIndex();
+    NotifyParent(CBN_SELCHANGE);
 }
 
 bool ComboBoxWidget::event(QEvent* event)
@@ -57,6 +94,11 @@ void ComboBoxWidget::InsertWaitingItems() const
     // selection until one is set.
     if (selected < 0 && currentIndex() >= 0)
         self->setCurrentIndex(-1);
+    m_nKnownSelection = currentIndex();
+    const QFontMetrics metrics = fontMetrics();
+    for (const QString& label : aItems)
+        m_nWidestLabel = std::max(m_nWidestLabel, DropListDelegate::LabelWidth(metrics, label));
+    self->update();
 }
 
 LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -75,23 +117,33 @@ LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     switch (nMsg) {
     case CB_RESETCONTENT:
         clear();
+        m_nWidestLabel = 0;
+        m_nKnownSelection = currentIndex();
         return 0;
     case CB_INSERTSTRING: {
         const char* text = reinterpret_cast<const char*>(lParam);
         if (text == nullptr || pos < 0 || pos > count)
             return CB_ERR;
         const int selected = currentIndex();
-        insertItem(pos, ToQString(text));
+        const QString label = ToQString(text);
+        insertItem(pos, label);
+        // Qt selects the first item put into an empty list; a list keeps no
+        // selection until one is set.
         if (selected < 0 && currentIndex() >= 0)
             setCurrentIndex(-1);
+        m_nKnownSelection = currentIndex();
+        m_nWidestLabel = std::max(m_nWidestLabel, DropListDelegate::LabelWidth(fontMetrics(), label));
+        update();
         return pos;
     }
     case CB_SETCURSEL:
         if (pos < 0 || pos >= count) {
             setCurrentIndex(-1);
+            m_nKnownSelection = -1;
             return CB_ERR;
         }
         setCurrentIndex(pos);
+        m_nKnownSelection = pos;
         return pos;
     case CB_GETCURSEL:
         return currentIndex() < 0 ? CB_ERR : currentIndex();
@@ -110,6 +162,52 @@ LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     }
     default:
         return WindowAdapter::DefaultProc(nMsg, wParam, lParam);
+    }
+}
+
+void ComboBoxWidget::showPopup()
+{
+    InsertWaitingItems();
+    QAbstractItemView* list = view();
+    list->setVerticalScrollBarPolicy(m_listScrollBar);
+    list->setFont(font());
+    int nWidest = 0;
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < count(); ++i)
+        nWidest = std::max(nWidest, DropListDelegate::LabelWidth(metrics, itemText(i)));
+    const int nBar = count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
+    list->setMinimumWidth(nWidest + 2 * DropListDelegate::kTextMargin + nBar + 2 * list->frameWidth());
+    QComboBox::showPopup();
+}
+
+void ComboBoxWidget::BasePaint(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const Parts parts = PartsOf(rect(), m_nWidestLabel);
+    qDrawWinPanel(&painter, rect(), colours, true, &colours.brush(QPalette::Base));
+
+    const bool bDropped = view()->isVisible();
+    qDrawWinButton(&painter, parts.rcArrow, colours, bDropped, &colours.brush(QPalette::Button));
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.rect = parts.rcArrow.adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth);
+    if (bDropped)
+        arrow.rect.translate(1, 1);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+
+    const bool bFocused = hasFocus();
+    if (bFocused)
+        painter.fillRect(parts.rcFocus, colours.brush(QPalette::Highlight));
+    painter.setPen(colours.color(bFocused ? QPalette::HighlightedText : QPalette::Text));
+    painter.setFont(font());
+    painter.drawText(parts.rcLabel, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
+    if (bFocused) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = parts.rcFocus;
+        focus.backgroundColor = colours.color(QPalette::Highlight);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QRect>
 
 #include "platform/detail/WindowAdapter.h"
 
@@ -8,7 +9,13 @@ namespace platform::detail {
 
 // A drop-down list. The CB_ messages work on its list, which keeps every
 // item where it was inserted (CBS_SORT sorts nothing); only the user's own
-// changes of the selection send CBN_SELCHANGE.
+// changes of the selection send CBN_SELCHANGE, one for each: a click in the
+// dropped list, and each move of the keys, dropped or not.
+//
+// The closed box is drawn by the layer, so that its label has all the room
+// the box can give: the arrow button narrows, down to a least width, until
+// the widest label fits. The dropped list is as wide as its widest label
+// needs, and at least as wide as the box.
 //
 // Items added one message at a time at the list's end (a year of dates) go
 // into the list together, in one insertion: before any other message, any
@@ -16,25 +23,51 @@ namespace platform::detail {
 // the event loop.
 class ComboBoxWidget : public HostedWidget<QComboBox> {
 public:
+    // A sunken edge of two pixels; the focus frame one pixel inside the
+    // field, the label one pixel inside that.
+    static constexpr int kEdgeWidth = 2;
+    static constexpr int kFocusInset = 1;
+    static constexpr int kLabelInset = 1;
+    static constexpr int kMinArrowWidth = 11;
+
+    // Where the closed box draws its parts, for a box at rcBox whose widest
+    // label is nWidestLabel pixels wide.
+    struct Parts {
+        QRect rcArrow;
+        QRect rcFocus;
+        QRect rcLabel;
+    };
+    static Parts PartsOf(const QRect& rcBox, int nWidestLabel);
+
     ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
-    // The dropped-down list's vertical scroll bar. The list itself is made
-    // only when it is first dropped down, and takes the policy then.
+    // The dropped-down list's vertical scroll bar, set when it is dropped.
     void SetListScrollBarPolicy(Qt::ScrollBarPolicy policy) { m_listScrollBar = policy; }
+
+    int WidestLabel() const { return m_nWidestLabel; }
     void showPopup() override;
 
     bool event(QEvent* event) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void BasePaint(QPaintEvent* event) override;
+
 private:
+    // The user's choice of a row: the owner hears of it once it differs
+    // from the selection it knows.
+    void Choose(int nRow);
+    void NotifyIfChanged();
     // Puts the items still waiting into the list.
     void InsertWaitingItems() const;
 
     Qt::ScrollBarPolicy m_listScrollBar = Qt::ScrollBarAsNeeded;
     // Mutable: a size asked for, which changes nothing one can see, inserts them too.
     mutable QStringList m_aWaiting;
+    mutable int m_nWidestLabel = 0;
+    mutable int m_nKnownSelection = -1;
 };
 
 } // namespace platform::detail

@@ -7,6 +7,7 @@
 #include "platform/detail/Accessibility.h"
 #include "platform/detail/ComboBoxWidget.h"
 #include "platform/detail/DialogWidget.h"
+#include "platform/detail/DropListDelegate.h"
 #include "platform/detail/FontResolver.h"
 #include "platform/detail/GroupBoxWidget.h"
 #include "platform/detail/IconImage.h"
@@ -23,8 +24,6 @@ constexpr int kLettersInAverage = 52;
 constexpr int kHorizontalUnitsPerChar = 4;
 constexpr int kVerticalUnitsPerChar = 8;
 constexpr int kPointsPerInch = 72;
-// A row of a dropped-down list: the font's height and a pixel above and below.
-constexpr int kListItemPadding = 2;
 
 // a * b / c, rounded half away from zero.
 int MulDiv(int a, int b, int c)
@@ -115,7 +114,7 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
         widget = combo;
         // The template's height includes the dropped-down list.
         const int closedHeight = combo->sizeHint().height();
-        const int itemHeight = QFontMetrics(combo->font()).height() + kListItemPadding;
+        const int itemHeight = DropListDelegate::RowHeight(QFontMetrics(combo->font()));
         combo->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / itemHeight));
         combo->SetListScrollBarPolicy(
             (item.dwStyle & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

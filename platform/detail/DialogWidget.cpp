@@ -12,7 +12,6 @@
 #include "platform/Constants.h"
 #include "platform/Keyboard.h"
 #include "platform/detail/KeyTranslation.h"
-#include "platform/detail/OwnerDrawWidget.h"
 
 namespace platform::detail {
 namespace {
@@ -44,6 +43,23 @@ bool IsInput(const QEvent* event)
     case QEvent::Wheel:
     case QEvent::ContextMenu:
         return true;
+    default:
+        return false;
+    }
+}
+
+// Alt+Space, where no window manager takes it for its own menu; Shift+F10
+// and the Menu key, which reach the window under one as well.
+bool OpensSystemMenu(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        return modifiers == Qt::AltModifier;
+    case Qt::Key_F10:
+        return modifiers == Qt::ShiftModifier;
+    case Qt::Key_Menu:
+        return modifiers == Qt::NoModifier;
     default:
         return false;
     }
@@ -107,7 +123,7 @@ bool DialogWidget::HandleKey(QKeyEvent* event)
         Send(WM_COMMAND, ID_HELP, 0);
         return true;
     }
-    if (key == Qt::Key_Space && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+    if (OpensSystemMenu(event)) {
         ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
         return true;
     }
@@ -172,9 +188,10 @@ void DialogWidget::closeEvent(QCloseEvent* event)
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The painted panels take no mouse input: a right click on one does nothing.
     QWidget* child = childAt(event->pos());
-    const bool background = child == nullptr || qobject_cast<QGroupBox*>(child) != nullptr
-        || qobject_cast<QLabel*>(child) != nullptr || dynamic_cast<OwnerDrawWidget*>(child) != nullptr;
+    const bool background
+        = child == nullptr || qobject_cast<QGroupBox*>(child) != nullptr || qobject_cast<QLabel*>(child) != nullptr;
     if (!background) {
         event->ignore();
         return;

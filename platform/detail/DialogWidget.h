@@ -12,7 +12,8 @@ namespace platform::detail {
 // The dialog window. It turns Qt's keys and close requests into the
 // dialog's messages: Enter presses the focused push button, else the
 // default one; Esc, Close and Alt+F4 end with IDCANCEL; F1 issues ID_HELP;
-// Alt+Space and a right click on the background open the system menu.
+// Alt+Space, Shift+F10, the Menu key and a right click on the background
+// open the system menu at the dialog's top left or at the mouse.
 class DialogWidget : public HostedWidget<QDialog> {
 public:
     DialogWidget(DWORD dwStyle, DWORD dwExStyle);

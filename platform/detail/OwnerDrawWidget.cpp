@@ -9,6 +9,7 @@
 #include <qdrawutil.h>
 
 #include "platform/Constants.h"
+#include "platform/SystemMetrics.h"
 
 namespace platform::detail {
 
@@ -44,7 +45,7 @@ LRESULT OwnerDrawWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     if (nMsg != WM_VSCROLL)
         return WindowAdapter::DefaultProc(nMsg, wParam, lParam);
-    const int page = std::max(m_nLineHeight, m_nViewHeight - m_nLineHeight);
+    const int page = Page();
     switch (LOWORD(wParam)) {
     case SB_LINEUP:
         SetScrollOffset(m_nOffset - m_nLineHeight);
@@ -70,9 +71,31 @@ LRESULT OwnerDrawWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+int OwnerDrawWidget::ScrollBarWidth()
+{
+    return GetSystemMetrics(SM_CXVSCROLL);
+}
+
 int OwnerDrawWidget::MaxOffset() const
 {
     return std::max(0, m_nContentHeight - m_nViewHeight);
+}
+
+int OwnerDrawWidget::Page() const
+{
+    return std::max(1, m_nViewHeight / m_nLineHeight - 1) * m_nLineHeight;
+}
+
+int OwnerDrawWidget::Reachable(int nOffset) const
+{
+    const int nMax = MaxOffset();
+    const int nClamped = std::clamp(nOffset, 0, nMax);
+    const int nLine = (nClamped + m_nLineHeight / 2) / m_nLineHeight * m_nLineHeight;
+    // Where the content is no whole number of lines, the end is a stop of
+    // its own, so that its last line can be shown whole.
+    if (nLine >= nMax || nMax - nClamped < nClamped - nLine)
+        return nMax;
+    return nLine;
 }
 
 void OwnerDrawWidget::SetScrollContent(int nContentHeight, int nViewHeight)
@@ -80,7 +103,7 @@ void OwnerDrawWidget::SetScrollContent(int nContentHeight, int nViewHeight)
     const bool wasVisible = IsScrollBarVisible();
     m_nContentHeight = std::max(0, nContentHeight);
     m_nViewHeight = std::max(0, nViewHeight);
-    const int clamped = std::clamp(m_nOffset, 0, MaxOffset());
+    const int clamped = Reachable(m_nOffset);
     if (clamped != m_nOffset || wasVisible != IsScrollBarVisible()) {
         m_nOffset = clamped;
         Invalidate(nullptr);
@@ -89,7 +112,7 @@ void OwnerDrawWidget::SetScrollContent(int nContentHeight, int nViewHeight)
 
 void OwnerDrawWidget::SetScrollOffset(int nOffset)
 {
-    const int clamped = std::clamp(nOffset, 0, MaxOffset());
+    const int clamped = Reachable(nOffset);
     if (clamped == m_nOffset)
         return;
     m_nOffset = clamped;
@@ -100,7 +123,8 @@ QRect OwnerDrawWidget::TrackRect() const
 {
     const QMargins margins = NonClientMargins();
     const QRect client = ClientRect().translated(margins.left(), margins.top());
-    return QRect(client.right() + 1 - kScrollBarWidth, client.top(), kScrollBarWidth, client.height());
+    const int width = ScrollBarWidth();
+    return QRect(client.right() + 1 - width, client.top(), width, client.height());
 }
 
 QRect OwnerDrawWidget::ThumbRect() const
@@ -108,7 +132,9 @@ QRect OwnerDrawWidget::ThumbRect() const
     const QRect track = TrackRect();
     if (m_nContentHeight <= 0 || MaxOffset() == 0)
         return track;
-    const int height = std::clamp(track.height() * m_nViewHeight / m_nContentHeight, kMinThumbHeight, track.height());
+    // A thumb is never shorter than the bar is wide.
+    const int height = std::clamp(
+        track.height() * m_nViewHeight / m_nContentHeight, std::min(track.width(), track.height()), track.height());
     const int top = track.top() + (track.height() - height) * m_nOffset / MaxOffset();
     return QRect(track.left(), top, track.width(), height);
 }
@@ -130,8 +156,8 @@ void OwnerDrawWidget::PaintFrame(QPainter& painter) const
 
 void OwnerDrawWidget::PaintScrollBar(QPainter& painter) const
 {
-    painter.fillRect(TrackRect(), palette().color(QPalette::Midlight));
-    painter.fillRect(ThumbRect().adjusted(kThumbInset, 0, -kThumbInset, 0), palette().color(QPalette::Mid));
+    painter.fillRect(TrackRect(), QColor::fromRgb(kTrackColour));
+    painter.fillRect(ThumbRect().adjusted(kThumbInset, 0, -kThumbInset, 0), QColor::fromRgb(kThumbColour));
 }
 
 void OwnerDrawWidget::paintEvent(QPaintEvent* event)
@@ -156,8 +182,11 @@ void OwnerDrawWidget::wheelEvent(QWheelEvent* event)
     m_nWheelRemainder += event->angleDelta().y();
     const int notches = m_nWheelRemainder / kWheelNotch;
     m_nWheelRemainder %= kWheelNotch;
+    // A notch moves three lines, but never more than a page: at a large text
+    // size that keeps a line of what was in view, so none is passed over.
+    const int step = std::min(kLinesPerWheelNotch * m_nLineHeight, Page());
     if (notches != 0)
-        SetScrollOffset(m_nOffset - notches * kLinesPerWheelNotch * m_nLineHeight);
+        SetScrollOffset(m_nOffset - notches * step);
     event->accept();
 }
 
@@ -174,7 +203,7 @@ void OwnerDrawWidget::mousePressEvent(QMouseEvent* event)
         m_nDragStartY = pos.y();
         m_nDragStartOffset = m_nOffset;
     } else {
-        SetScrollOffset(m_nOffset + (pos.y() < thumb.top() ? -m_nViewHeight : m_nViewHeight));
+        SetScrollOffset(m_nOffset + (pos.y() < thumb.top() ? -Page() : Page()));
     }
     event->accept();
 }

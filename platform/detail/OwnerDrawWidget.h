@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -9,13 +10,17 @@ namespace platform::detail {
 
 // An owner-drawn button: paints nothing of its own but its border, and
 // offers its owner a vertical scroll offset, driven by the mouse wheel and by
-// a thin bar shown only while the content does not fit. It never takes the
-// focus and ignores clicks outside the bar. Assistive technology sees it
-// as static text: the text its owner says it paints.
+// a bar shown only while the content does not fit. The offset stands on a
+// whole number of lines, or at the end, so that the view starts with a whole
+// line; a move by the wheel or a page keeps a line of what was in view. It
+// never takes the focus and ignores clicks outside the bar. Assistive
+// technology sees it as static text: the text its owner says it paints.
 class OwnerDrawWidget : public HostedWidget<QWidget> {
 public:
-    static constexpr int kScrollBarWidth = 6;
-    static constexpr int kMinThumbHeight = 12;
+    // The bar's track and thumb, drawn on the owner's white panel: the thumb
+    // stands out from both by more than 3:1, the track from the panel too.
+    static constexpr QRgb kTrackColour = 0xFFC8C8C8;
+    static constexpr QRgb kThumbColour = 0xFF5F5F5F;
     static constexpr int kDefaultLineHeight = 16;
     static constexpr int kLinesPerWheelNotch = 3;
     static constexpr int kWheelNotch = 120;
@@ -27,8 +32,11 @@ public:
     OwnerDrawWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
 
     QMargins NonClientMargins() const override;
-    // WM_VSCROLL moves the offset by a line, a page (the view less a line),
-    // or to the top or the end.
+    // The width of the bar: the system's scroll bar.
+    static int ScrollBarWidth();
+
+    // WM_VSCROLL moves the offset by a line, a page (the whole lines of the
+    // view less one), or to the top or the end.
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     bool IsEnabledWindow() const override { return m_bEnabled; }
     void SetEnabledWindow(bool bEnable) override { m_bEnabled = bEnable; }
@@ -52,6 +60,11 @@ protected:
 
 private:
     int MaxOffset() const;
+    // The whole lines of the view less one, and at least one.
+    int Page() const;
+    // The offset nearest nOffset that starts the view on a whole line, or
+    // the end, which ends it with the last line.
+    int Reachable(int nOffset) const;
     QRect TrackRect() const; // in widget coordinates
     QRect ThumbRect() const;
     void PaintFrame(QPainter& painter) const;

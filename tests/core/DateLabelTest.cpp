@@ -72,12 +72,24 @@ TEST(CoreStrings, HoldsTheTableAndNothingOutsideIt)
 TEST(CoreStrings, LoadErrorTextDescribesTheLayout)
 {
     EXPECT_EQ(LoadErrorText(),
-        "Unable to read text file.  Check to see that file is present in the same folder as QUORVEL.EXE and "
-        "formatted correctly.  The file should be named yy.TXT.  For example, the file for 2000 would be named "
-        "00.TXT.\n\nThe file should contain entries in date order starting with January 01.  Date may also be "
+        "Unable to read text file.  Check to see that file is present in the folder named above and formatted "
+        "correctly.  The file should be named yy.txt.  For example, the file for 2000 would be named 00.txt."
+        "\n\nThe file should contain entries in date order starting with January 01.  Date may also be "
         "formatted as Jan 01, January 1, or Jan 1.\n\nEach daily entry should contain three sections: Date, "
         "Scripture, and Comment.\n\nSections should be separated by at least one blank line and continue without "
         "new lines or carriage returns until end of section.");
+}
+
+TEST(CoreStrings, LoadFailureNamesTheFileAndTheReasonAboveTheLoadErrorText)
+{
+    EXPECT_EQ(LoadFailureText("/home/ann/Daily/26.txt", "no such file"),
+        "/home/ann/Daily/26.txt: no such file.\n\n" + LoadErrorText());
+}
+
+TEST(CoreStrings, NoEntryNamesTheDayAndTheText)
+{
+    EXPECT_EQ(NoEntryText("March 04", "26.txt"), "There is no entry for March 04 in 26.txt.");
+    EXPECT_EQ(NoEntryForThisDayText("26.TXT"), "There is no entry for this day in 26.TXT.");
 }
 
 struct CaptionCase {

@@ -6,8 +6,9 @@
 #   e2e_begin NAME TOOL...            checks the tools, makes $work
 #   fail MESSAGE                      reports with the logs and exits 1
 #   e2e_demo_year GENERATOR           writes the year 2000 into $folder
-#   e2e_start_viewer VIEWER CLOCK [NAME=VALUE ...]
-#                                     starts VIEWER in $folder at CLOCK (UTC);
+#   e2e_start_viewer VIEWER CLOCK [NAME=VALUE ...] [-- ARG ...]
+#                                     starts VIEWER with ARGs at CLOCK (UTC) in
+#                                     $run_folder, else in $folder;
 #                                     $viewer_pid is the viewer's own pid
 #   e2e_shows_white PNG               succeeds when the window's white shows
 #   e2e_wait_until COMMAND [ARG ...]  runs COMMAND until it succeeds, a hundred
@@ -20,6 +21,7 @@ server_pid=""
 viewer_pid=""
 work=""
 folder=""
+run_folder=""
 faketime_library=""
 white_share=0
 
@@ -74,10 +76,16 @@ e2e_demo_year() {
 e2e_start_viewer() {
   local viewer=$1 clock=$2
   shift 2
+  local settings=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    settings+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
   # faketime goes first in the preload list, ahead of the sanitizer runtime of
   # a sanitizer build (whose link-order check the test command turns off).
-  (cd "$folder" && exec env "$@" TZ=UTC FAKETIME="@$clock" \
-    LD_PRELOAD="$faketime_library${LD_PRELOAD:+:$LD_PRELOAD}" "$viewer") >"$work/viewer.log" 2>&1 &
+  (cd "${run_folder:-$folder}" && exec env "${settings[@]}" TZ=UTC FAKETIME="@$clock" \
+    LD_PRELOAD="$faketime_library${LD_PRELOAD:+:$LD_PRELOAD}" "$viewer" "$@") >"$work/viewer.log" 2>&1 &
   viewer_pid=$!
 }
 

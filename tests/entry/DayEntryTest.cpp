@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr std::int32_t kYear = 2001;
 const std::string kEnd = "\r\n";
 const std::string kBreak = "\r\n\r\n";
 
@@ -35,7 +36,7 @@ ScannedText ScanText(const std::string& strPath)
         throw std::runtime_error("cannot open " + strPath);
     ScannedText scanned;
     const TextScan scan = ScanDayLabels(
-        pFile, 2001, kStyleFullPadded, [&scanned](std::int32_t nDayIndex, std::int32_t nOffset, const std::string&) {
+        pFile, kYear, kStyleFullPadded, [&scanned](std::int32_t nDayIndex, std::int32_t nOffset, const std::string&) {
             scanned.aTable[static_cast<std::size_t>(nDayIndex)] = nOffset;
         });
     std::fclose(pFile);
@@ -60,7 +61,7 @@ TEST_P(EntryLayoutTest, GivesScriptureAndComment)
     WriteFile("01.txt", GetParam().strText);
     const ScannedText scanned = ScanText("01.txt");
     const DayEntry entry
-        = ReadDayEntry("01.txt", scanned.aTable, GetParam().nDayIndex, scanned.nEntryCount, scanned.nTextSize);
+        = ReadDayEntry("01.txt", scanned.aTable, GetParam().nDayIndex, scanned.nEntryCount, scanned.nTextSize, kYear);
     EXPECT_EQ(entry.status, EntryStatus::Read);
     EXPECT_EQ(entry.strScripture, GetParam().strScripture);
     EXPECT_EQ(entry.strComment, GetParam().strComment);
@@ -131,7 +132,7 @@ TEST_P(UnrecordedDayTest, GivesEmptyTextsWithoutOpeningTheText)
     TempFolder folder;
     const YearText text = BuildYearText(2001, kStyleFullPadded, 10);
     const DayEntry entry = ReadDayEntry(
-        "absent.txt", text.Table(), GetParam().nDayIndex, 10, static_cast<std::int32_t>(text.strText.size()));
+        "absent.txt", text.Table(), GetParam().nDayIndex, 10, static_cast<std::int32_t>(text.strText.size()), kYear);
     EXPECT_EQ(entry.status, EntryStatus::NotRecorded);
     EXPECT_EQ(entry.strScripture, "");
     EXPECT_EQ(entry.strComment, "");
@@ -154,15 +155,17 @@ struct ChangeCase {
 
 class ChangedTextTest : public testing::TestWithParam<ChangeCase> { };
 
-// The text changed after its table was made: what can be read now is read.
-TEST_P(ChangedTextTest, GivesWhatCanBeReadNow)
+// The text changed after its table was made: what can be read now is read,
+// and unless the day's label and the next one's still stand where the table
+// puts them, in whatever style, the table is reported stale.
+TEST_P(ChangedTextTest, GivesWhatCanBeReadNowAndWhetherTheTableStillFits)
 {
     TempFolder folder;
     const YearText text = BuildYearText(2001, kStyleFullPadded, 10);
     WriteFile("01.txt", text.strText);
     GetParam().change();
     const DayEntry entry = ReadDayEntry(
-        "01.txt", text.Table(), GetParam().nDayIndex, 10, static_cast<std::int32_t>(text.strText.size()));
+        "01.txt", text.Table(), GetParam().nDayIndex, 10, static_cast<std::int32_t>(text.strText.size()), kYear);
     EXPECT_EQ(entry.status, GetParam().status);
     EXPECT_EQ(entry.strScripture, GetParam().strScripture);
     EXPECT_EQ(entry.strComment, GetParam().strComment);
@@ -179,10 +182,47 @@ void ReplaceByAFolder()
     std::filesystem::create_directory("01.txt");
 }
 
+// Overwrites bytes at the offset of strFind in the text, keeping its size.
+void Overwrite(const std::string& strFind, const std::string& strBytes)
+{
+    std::string strText = ReadFile("01.txt");
+    strText.replace(strText.find(strFind), strBytes.size(), strBytes);
+    WriteFile("01.txt", strText);
+}
+
+// Two bytes more in January 4's scripture, two fewer at the end of the text.
+void MoveLabelsAfterDay4()
+{
+    std::string strText = ReadFile("01.txt");
+    strText.insert(strText.find(ScriptureOf(4)) + ScriptureOf(4).size(), "..");
+    strText.resize(strText.size() - 2);
+    WriteFile("01.txt", strText);
+}
+
 INSTANTIATE_TEST_SUITE_P(DayEntry, ChangedTextTest,
     testing::Values(ChangeCase { "unchanged", [] {}, 5, EntryStatus::Read, ScriptureOf(5), CommentOf(5) },
-        ChangeCase { "shortened_day_still_there", ShortenToOneDay, 1, EntryStatus::Read, ScriptureOf(1), CommentOf(1) },
-        ChangeCase { "shortened_day_gone", ShortenToOneDay, 5, EntryStatus::Read, "", "" },
+        ChangeCase { "last_day_unchanged", [] {}, 10, EntryStatus::Read, ScriptureOf(10), CommentOf(10) },
+        ChangeCase { "headings_now_in_another_style",
+            [] {
+                Overwrite("January 05", "Jan 5     ");
+                Overwrite("January 06", "January 6 ");
+            },
+            5, EntryStatus::Read, ScriptureOf(5), CommentOf(5) },
+        // The same size, every label after January 4 two bytes later.
+        ChangeCase { "labels_moved", MoveLabelsAfterDay4, 5, EntryStatus::Stale, "January 05", ScriptureOf(5) },
+        // The day's own label still stands, the next one's no longer does:
+        // the table's window no longer ends where the day does.
+        ChangeCase {
+            "next_label_moved", MoveLabelsAfterDay4, 4, EntryStatus::Stale, ScriptureOf(4) + "..", CommentOf(4) },
+        ChangeCase { "label_now_followed_by_a_digit", [] { Overwrite("January 05\r", "January 051"); }, 5,
+            EntryStatus::Stale, ScriptureOf(5), CommentOf(5) },
+        ChangeCase { "next_label_now_followed_by_a_digit", [] { Overwrite("January 06\r", "January 061"); }, 5,
+            EntryStatus::Stale, ScriptureOf(5), CommentOf(5) },
+        ChangeCase { "heading_renamed", [] { Overwrite("January 05", "JANUARY 05"); }, 5, EntryStatus::Stale,
+            ScriptureOf(5), CommentOf(5) },
+        ChangeCase {
+            "shortened_day_still_there", ShortenToOneDay, 1, EntryStatus::Stale, ScriptureOf(1), CommentOf(1) },
+        ChangeCase { "shortened_day_gone", ShortenToOneDay, 5, EntryStatus::Stale, "", "" },
         ChangeCase { "deleted", [] { std::filesystem::remove("01.txt"); }, 2, EntryStatus::TextUnreadable, "", "" },
         ChangeCase { "replaced_by_a_folder", ReplaceByAFolder, 2, EntryStatus::TextUnreadable, "", "" }),
     CaseName());

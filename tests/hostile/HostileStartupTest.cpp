@@ -56,6 +56,12 @@ constexpr std::time_t kTextAge = 3600;
 constexpr off_t kLargestText = 2147483647;
 constexpr off_t kAboveLargestText = kLargestText + 1;
 constexpr uid_t kNobody = 65534;
+// Why a text cannot be loaded, as the comment names it.
+constexpr const char* kNoSuchFile = "no such file";
+constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kTooLarge = "larger than 2147483647 bytes";
+constexpr const char* kNoHeading = "no day heading found";
+constexpr const char* kPermissionDenied = "Permission denied";
 
 std::string WellFormedText(DateStyle nStyle = kStyleFullPadded, const std::string& strLineEnd = "\r\n")
 {
@@ -105,6 +111,26 @@ DayOffsetTable WithSlot(std::size_t nSlot, std::int32_t nValue)
     return aTable;
 }
 
+// The well-formed text with the same size, every label from January 3 on
+// two bytes later: an index of the well-formed text passes every check of
+// the start-up beside it.
+std::string WithMovedLabels()
+{
+    std::string strText = WellFormedText();
+    strText.insert(strText.find(ScriptureOf(2)) + ScriptureOf(2).size(), "  ");
+    strText.resize(strText.size() - 2);
+    return strText;
+}
+
+// The whole year headed "Jan 1", "Jan 2", ..., padded at its end to the
+// well-formed text's size.
+std::string InTheShortStyleOfTheSameSize()
+{
+    std::string strText = WellFormedText(kStyleShort);
+    strText.resize(WellFormedText().size(), ' ');
+    return strText;
+}
+
 void MakeFifo(const std::string& strName)
 {
     Check(mkfifo(strName.c_str(), 0644) == 0, "make a FIFO");
@@ -118,16 +144,23 @@ void MakeSparse(const std::string& strName, off_t nSize)
 }
 
 // What the user sees: the caption (empty while the dialog's own title
-// stands), the two panels.
+// stands), the two panels. A failure's comment names the text's absolute
+// path, known only once the test's folder is made, and the reason.
 struct Shown {
     std::string strCaption;
     std::string strScripture;
     std::string strComment;
+    const char* pszFailure = nullptr;
 };
 
-Shown LoadError()
+Shown LoadError(const char* pszReason)
 {
-    return { "", "", LoadErrorText() };
+    return { "", "", "", pszReason };
+}
+
+Shown ReadError(const std::string& strCaption, const char* pszReason)
+{
+    return { strCaption, "", "", pszReason };
 }
 
 Shown Day(int nDayIndex, const std::string& strCaption)
@@ -153,7 +186,14 @@ enum class IndexAfter {
     Written,
 };
 
-enum class Folder { Writable, ReadOnly };
+// How the start-up meets the work folder. Read-only and unreadable need a
+// user other than root, which the start-up then runs as.
+enum class Folder {
+    Writable,
+    ReadOnly,
+    // Read-only, and the text readable by its owner alone.
+    TextUnreadable,
+};
 
 struct HostileCase {
     const char* pszName;
@@ -239,7 +279,11 @@ protected:
     {
         EXPECT_EQ(m_host.m_strCaption, shown.strCaption);
         EXPECT_EQ(m_viewer.m_strScripture, shown.strScripture);
-        EXPECT_EQ(m_viewer.m_strComment, shown.strComment);
+        if (shown.pszFailure != nullptr) {
+            EXPECT_EQ(m_viewer.m_strComment, LoadFailureText(InCurrentFolder(kText), shown.pszFailure));
+        } else {
+            EXPECT_EQ(m_viewer.m_strComment, shown.strComment);
+        }
     }
 };
 
@@ -258,12 +302,14 @@ TEST_P(HostileStartup, ShowsTheRightEntryOrTheLoadErrorAndWritesOnlyTheIndex)
 {
     const HostileCase& row = GetParam();
     row.makeFiles();
-    if (row.folder == Folder::ReadOnly)
+    if (row.folder != Folder::Writable)
         m_folder.MakeWorkReadOnly();
+    if (row.folder == Folder::TextUnreadable)
+        fs::permissions(kText, fs::perms::owner_read | fs::perms::owner_write);
     const TreeSnapshot before = m_folder.Snapshot();
 
     bool bStarted = false;
-    if (row.folder == Folder::ReadOnly) {
+    if (row.folder != Folder::Writable) {
         const ScopedUnprivileged unprivileged;
         if (!unprivileged.Holds())
             GTEST_SKIP() << "cannot drop to an unprivileged user";
@@ -296,6 +342,12 @@ TEST_P(HostileStartup, ShowsTheRightEntryOrTheLoadErrorAndWritesOnlyTheIndex)
     }
 }
 
+std::string Uppercased(std::string strText)
+{
+    std::transform(strText.begin(), strText.end(), strText.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    return strText;
+}
+
 const std::string kUtf8Scripture = "\xE2\x80\x9CLove\xE2\x80\x9D \xE2\x80\x94 caf\xC3\xA9, \xC2\xBD";
 const std::string kLatin1Scripture = "\xABLove\xBB \x97 caf\xE9, \xBD";
 
@@ -320,15 +372,16 @@ const HostileCase kCases[] = {
         IndexAfter::Unchanged },
 
     // The text file is not a readable yearly text.
-    { "text_is_a_folder", [] { fs::create_directory(kText); }, false, LoadError(), IndexAfter::Absent },
-    { "text_is_a_fifo", [] { MakeFifo(kText); }, false, LoadError(), IndexAfter::Absent },
-    { "text_is_a_link_to_dev_zero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(),
+    { "text_is_a_folder", [] { fs::create_directory(kText); }, false, LoadError(kNotRegular), IndexAfter::Absent },
+    { "text_is_a_fifo", [] { MakeFifo(kText); }, false, LoadError(kNotRegular), IndexAfter::Absent },
+    { "text_is_a_link_to_dev_zero", [] { fs::create_symlink("/dev/zero", kText); }, false, LoadError(kNotRegular),
         IndexAfter::Absent },
-    { "text_is_a_link_to_dev_null", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(),
+    { "text_is_a_link_to_dev_null", [] { fs::create_symlink("/dev/null", kText); }, false, LoadError(kNotRegular),
         IndexAfter::Absent },
-    { "text_is_a_dangling_link", [] { fs::create_symlink("../other/missing.txt", kText); }, false, LoadError(),
+    { "text_is_a_dangling_link", [] { fs::create_symlink("../other/missing.txt", kText); }, false,
+        LoadError(kNoSuchFile), IndexAfter::Absent },
+    { "sparse_text_above_2_gib", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(kTooLarge),
         IndexAfter::Absent },
-    { "sparse_text_above_2_gib", [] { MakeSparse(kText, kAboveLargestText); }, false, LoadError(), IndexAfter::Absent },
     // The whole year stands before the hole, so the scan ends before it.
     { "sparse_text_of_the_largest_size", [] { MakeSparse(kText, kLargestText); }, true, Today(), IndexAfter::Written },
     { "sparse_text_above_2_gib_with_current_index",
@@ -336,11 +389,11 @@ const HostileCase kCases[] = {
             MakeSparse(kText, kAboveLargestText);
             PutIndexTable(TrueTable());
         },
-        false, LoadError(), IndexAfter::Unchanged },
-    { "empty_text", [] { PutText(""); }, false, LoadError(), IndexAfter::Absent },
-    { "only_zero_bytes", [] { PutText(std::string(5000, '\0')); }, false, LoadError(), IndexAfter::Absent },
+        false, LoadError(kTooLarge), IndexAfter::Unchanged },
+    { "empty_text", [] { PutText(""); }, false, LoadError(kNoHeading), IndexAfter::Absent },
+    { "only_zero_bytes", [] { PutText(std::string(5000, '\0')); }, false, LoadError(kNoHeading), IndexAfter::Absent },
     { "text_without_any_heading", [] { PutText(std::string(4000, 'x') + "\r\n\r\nJanuary\r\n\r\nJan 1st\r\n\r\n"); },
-        false, LoadError(), IndexAfter::Absent },
+        false, LoadError(kNoHeading), IndexAfter::Absent },
     // January 2 is headed "January 2", the others "January 01": the scan
     // looks for "January 1", which stands nowhere whole.
     { "january_2_in_another_style",
@@ -349,7 +402,7 @@ const HostileCase kCases[] = {
             strText.replace(strText.find("January 02\r\n"), 10, "January 2");
             PutText(strText);
         },
-        false, LoadError(), IndexAfter::Absent },
+        false, LoadError(kNoHeading), IndexAfter::Absent },
     { "headings_in_the_short_style", [] { PutText(WellFormedText(kStyleShort)); }, true, Today(), IndexAfter::Written },
 
     // Bytes are shown as stored, and line ends of other systems read well.
@@ -374,7 +427,7 @@ const HostileCase kCases[] = {
         },
         true, { kTodayCaption, "", "" }, IndexAfter::Written },
     { "entries_end_before_today", [] { PutText(MakeYearText(kYear, kStyleFullPadded, 2)); }, true,
-        { kTodayCaption, "", "" }, IndexAfter::Written },
+        { kTodayCaption, "", "There is no entry for January 03 in 01.txt." }, IndexAfter::Written },
 
     // The index is damaged, foreign or not a file: the scan runs instead.
     { "index_is_a_folder",
@@ -447,21 +500,65 @@ const HostileCase kCases[] = {
     { "index_of_another_text_of_another_size", [] { PutTextAndIndex(TrueTable(200)); }, true, Today(),
         IndexAfter::TrueTable },
 
+    // The index passes every check of the start-up, but it was made from
+    // another text of the same size (a copy that kept an older time): the
+    // first entry shown finds it stale, and the text is scanned again.
+    { "index_of_a_same_size_text_with_moved_labels",
+        [] {
+            PutText(WithMovedLabels());
+            PutIndexTable(TrueTable());
+        },
+        true, Today(), IndexAfter::Written },
+    { "index_of_a_same_size_text_in_another_style",
+        [] {
+            PutText(InTheShortStyleOfTheSameSize());
+            PutIndexTable(TrueTable());
+        },
+        true, Today(), IndexAfter::Written },
+    // The scan finds nothing, so the start fails, under today's caption, and
+    // nothing is written for the text.
+    { "index_beside_a_same_size_text_without_headings",
+        [] {
+            PutText(std::string(WellFormedText().size(), 'x'));
+            PutIndexTable(TrueTable());
+        },
+        false, ReadError(kTodayCaption, kNoHeading), IndexAfter::Unchanged },
+
     // Nothing can be written: the entries still show.
     { "folder_cannot_be_written", [] { PutText(WellFormedText()); }, true, Today(), IndexAfter::Absent,
         Folder::ReadOnly },
     { "folder_cannot_be_written_with_stale_index", [] { PutTextAndIndex(WithSlot(kEntryCountSlot, 0)); }, true, Today(),
         IndexAfter::Unchanged, Folder::ReadOnly },
+    { "text_cannot_be_read", [] { PutText(WellFormedText()); }, false, LoadError(kPermissionDenied), IndexAfter::Absent,
+        Folder::TextUnreadable },
+    // The index path opens the text only to show the day.
+    { "text_cannot_be_read_with_current_index", [] { PutTextAndIndex(TrueTable()); }, true,
+        ReadError(kTodayCaption, kPermissionDenied), IndexAfter::Unchanged, Folder::TextUnreadable },
+
+    // A text made on another system may be named in upper case.
+    { "text_named_in_upper_case", [] { PutText(WellFormedText(), "01.TXT"); }, true,
+        { kTodayCaption, ScriptureOf(kToday), CommentOf(kToday) }, IndexAfter::TrueTable },
+    { "text_named_in_both_cases",
+        [] {
+            PutText(WellFormedText());
+            PutText(Uppercased(WellFormedText()), "01.TXT");
+        },
+        true, Today(), IndexAfter::TrueTable },
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileStartup, testing::ValuesIn(kCases), CaseName());
 
 // The text changes after a successful start-up, before the next day is
-// shown: the next day shows what can be read now, and nothing is written.
+// shown: the next day shows what can be read now. When what is read no
+// longer fits the table, the text is scanned again; a new index is written
+// when that scan finds days, and nothing when it finds none, which leaves
+// the viewer unloaded with the load error text.
 struct ChangeCase {
     const char* pszName;
     std::function<void()> change;
     Shown shown;
+    bool bLoaded;
+    IndexAfter index;
 };
 
 void PrintTo(const ChangeCase& row, std::ostream* pOut)
@@ -483,7 +580,14 @@ TEST_P(TextChangedAfterStartup, NextDayShowsWhatCanBeReadNow)
     const TreeSnapshot before = m_folder.Snapshot();
     m_viewer.GoNext();
     ExpectShown(GetParam().shown);
-    EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), ""), "");
+    EXPECT_EQ(m_viewer.m_bLoaded, GetParam().bLoaded);
+    const TreeSnapshot after = m_folder.Snapshot();
+    if (GetParam().index == IndexAfter::Written) {
+        EXPECT_EQ(DescribeChanges(before, after, kIndexInTree), "");
+        EXPECT_EQ(IndexTableOnDisk(), m_viewer.m_aDayOffsets);
+    } else {
+        EXPECT_EQ(DescribeChanges(before, after, ""), "");
+    }
 }
 
 // The offset of January 4's scripture in the well-formed text.
@@ -492,44 +596,80 @@ off_t Day4Scripture()
     return static_cast<off_t>(TrueTable()[4] + std::string("January 04\r\n\r\n").size());
 }
 
-std::string Uppercased(std::string strText)
+Shown Unreadable(const char* pszReason)
 {
-    std::transform(strText.begin(), strText.end(), strText.begin(), [](unsigned char ch) { return std::toupper(ch); });
-    return strText;
+    return ReadError(kNextCaption, pszReason);
 }
 
 const ChangeCase kChanges[] = {
-    { "deleted", [] { fs::remove(kText); }, { kNextCaption, "", LoadErrorText() } },
-    { "truncated_to_nothing", [] { Check(truncate(kText.c_str(), 0) == 0, "truncate"); }, { kNextCaption, "", "" } },
+    { "deleted", [] { fs::remove(kText); }, Unreadable(kNoSuchFile), true, IndexAfter::Unchanged },
+    { "truncated_to_nothing", [] { Check(truncate(kText.c_str(), 0) == 0, "truncate"); }, Unreadable(kNoHeading), false,
+        IndexAfter::Unchanged },
+    // January 4's heading still stands; the scan now ends with it.
     { "truncated_inside_the_next_scripture",
-        [] { Check(truncate(kText.c_str(), Day4Scripture() + 9) == 0, "truncate"); },
-        { kNextCaption, "Scripture", "" } },
+        [] { Check(truncate(kText.c_str(), Day4Scripture() + 9) == 0, "truncate"); }, { kNextCaption, "Scripture", "" },
+        true, IndexAfter::Written },
+    { "replaced_by_a_same_size_text_with_moved_labels",
+        [] {
+            PutText(WithMovedLabels(), "../other/replacement.txt");
+            fs::rename("../other/replacement.txt", kText);
+        },
+        Day(4, kNextCaption), true, IndexAfter::Written },
+    // Upper case headings are no headings.
     { "replaced_by_another_text",
         [] {
             PutText(Uppercased(WellFormedText()), "../other/replacement.txt");
             fs::rename("../other/replacement.txt", kText);
         },
-        { kNextCaption, Uppercased(ScriptureOf(4)), Uppercased(CommentOf(4)) } },
+        Unreadable(kNoHeading), false, IndexAfter::Unchanged },
     { "replaced_by_a_folder",
         [] {
             fs::remove(kText);
             fs::create_directory(kText);
         },
-        { kNextCaption, "", LoadErrorText() } },
+        Unreadable(kNotRegular), true, IndexAfter::Unchanged },
     { "replaced_by_a_fifo",
         [] {
             fs::remove(kText);
             MakeFifo(kText);
         },
-        { kNextCaption, "", LoadErrorText() } },
+        Unreadable(kNotRegular), true, IndexAfter::Unchanged },
     { "replaced_by_a_link_to_dev_zero",
         [] {
             fs::remove(kText);
             fs::create_symlink("/dev/zero", kText);
         },
-        { kNextCaption, "", LoadErrorText() } },
+        Unreadable(kNotRegular), true, IndexAfter::Unchanged },
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, TextChangedAfterStartup, testing::ValuesIn(kChanges), CaseName());
+
+// Each start removes what index writes cut short by a crash left behind:
+// regular files named like the writer's temporary files, of any content.
+// Everything else stays, however close its name.
+TEST_F(HostileFixture, StartRemovesOnlyTheLeftoversOfInterruptedIndexWrites)
+{
+    PutText(WellFormedText());
+    // In the order the snapshot lists them.
+    const std::string aLeftovers[] = { ".quorvel-index-000000", ".quorvel-index-Ab3dE9", ".quorvel-index-zzzzzz" };
+    WriteFile(aLeftovers[0], EncodeIndexBytes(TrueTable()).substr(0, 700));
+    WriteFile(aLeftovers[1], "");
+    WriteFile(aLeftovers[2], EncodeIndexBytes(TrueTable()));
+    WriteFile("../other/precious.bin", RandomBytes(64));
+    for (const char* pszKept : { ".quorvel-index-Ab3dE", ".quorvel-index-Ab3dE9x", ".quorvel-index-Ab-dE9",
+             ".quorvel-index-Ab3dE\xe9", "quorvel-index-Ab3dE9", ".quorvel-index-", ".Quorvel-index-Ab3dE9" })
+        WriteFile(pszKept, "a user's own file");
+    fs::create_directory(".quorvel-index-Folder");
+    fs::create_symlink("../other/precious.bin", ".quorvel-index-Linked");
+    MakeFifo(".quorvel-index-Fifo00");
+    const TreeSnapshot before = m_folder.Snapshot();
+
+    ASSERT_TRUE(m_viewer.Start());
+    ExpectShown(Today());
+    std::string strRemoved;
+    for (const std::string& strName : aLeftovers)
+        strRemoved += "removed: " + kWork + "/" + strName + "\n";
+    EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), kIndexInTree), strRemoved);
+}
 
 }

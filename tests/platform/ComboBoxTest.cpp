@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/SystemMetrics.h"
+#include "platform/detail/ComboBoxWidget.h"
+#include "platform/testing/ComboBoxLabels.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
 
@@ -112,6 +115,85 @@ TEST_F(ComboUserTest, ArrowKeysSendOneSelChangePerMoveAndNoneAtTheEnds)
     EXPECT_EQ(Items(list), (std::vector<std::string> { "January 1", "February 1", "March 1" }));
 }
 
+// Drops the list while it lives.
+class DroppedList {
+public:
+    explicit DroppedList(CWnd* pList)
+        : m_combo(qobject_cast<QComboBox*>(pList->m_hWnd))
+    {
+        m_combo->showPopup();
+    }
+    ~DroppedList() { m_combo->hidePopup(); }
+    DroppedList(const DroppedList&) = delete;
+    DroppedList& operator=(const DroppedList&) = delete;
+
+    QAbstractItemView* View() const { return m_combo->view(); }
+    bool IsShown() const { return QTest::qWaitForWindowExposed(View()->window()); }
+    bool Closes() const
+    {
+        return QTest::qWaitFor([this] { return !View()->window()->isVisible(); });
+    }
+    void Press(Qt::Key key) const { QTest::keyClick(View(), key); }
+
+private:
+    QComboBox* m_combo;
+};
+
+TEST_F(ComboUserTest, KeysInTheDroppedListSendOneSelChangePerMoveAndEnterClosesIt)
+{
+    const DroppedList dropped(m_pList);
+    ASSERT_TRUE(dropped.IsShown());
+    dropped.Press(Qt::Key_Down);
+    EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::CLogDialog::kLogSelChange }) << "at once, the list still open";
+    EXPECT_EQ(m_pList->SendMessage(CB_GETCURSEL), 1);
+    EXPECT_TRUE(dropped.View()->window()->isVisible());
+    dropped.Press(Qt::Key_Down);
+    dropped.Press(Qt::Key_Down); // already last
+    EXPECT_EQ(m_dlg.m_aLog.size(), 2u);
+    EXPECT_EQ(m_pList->SendMessage(CB_GETCURSEL), 2);
+
+    dropped.Press(Qt::Key_Return);
+    EXPECT_TRUE(dropped.Closes());
+    EXPECT_EQ(m_dlg.m_aLog.size(), 2u) << "Enter chooses what is chosen already";
+    EXPECT_EQ(m_dlg.GetEndCode(), -1) << "Enter only closes the list";
+    EXPECT_EQ(test::Focused(), m_pList);
+}
+
+TEST_F(ComboUserTest, EscapeClosesTheDroppedListAndKeepsTheLastChoice)
+{
+    const DroppedList dropped(m_pList);
+    ASSERT_TRUE(dropped.IsShown());
+    dropped.Press(Qt::Key_End);
+    dropped.Press(Qt::Key_Up);
+    dropped.Press(Qt::Key_Escape);
+    EXPECT_TRUE(dropped.Closes());
+    EXPECT_EQ(m_dlg.m_aLog.size(), 2u);
+    EXPECT_EQ(m_pList->SendMessage(CB_GETCURSEL), 1);
+    EXPECT_EQ(m_dlg.GetEndCode(), -1) << "Esc only closes the list";
+}
+
+TEST_F(ComboUserTest, ClickOnTheSelectedItemChangesNothing)
+{
+    const DroppedList dropped(m_pList);
+    ASSERT_TRUE(dropped.IsShown());
+    QAbstractItemView* view = dropped.View();
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(view->model()->index(0, 0)).center());
+    EXPECT_TRUE(dropped.Closes());
+    EXPECT_TRUE(m_dlg.m_aLog.empty());
+}
+
+TEST_F(ComboUserTest, DroppedListIsAsWideAsItsWidestLabel)
+{
+    const char* const pszLong = "A label far wider than the box";
+    m_pList->SendMessage(CB_INSERTSTRING, 1, Text(pszLong));
+    const std::vector<platform::LabelArea> areas = platform::DroppedLabelAreas(m_pList);
+    ASSERT_EQ(areas.size(), 4u);
+    const QFontMetrics metrics(areas[1].font);
+    EXPECT_GE(areas[1].rect.width(), metrics.horizontalAdvance(QString::fromLatin1(pszLong)));
+    EXPECT_GT(areas[1].rect.width(), m_pList->m_hWnd->width()) << "wider than the box itself";
+}
+
 TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus)
 {
     CWnd* list = m_pList;
@@ -125,6 +207,31 @@ TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus)
     EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::CLogDialog::kLogSelChange });
     EXPECT_EQ(list->SendMessage(CB_GETCURSEL), 2);
     EXPECT_EQ(test::Focused(), list);
+}
+
+// The closed box over every width of its widest label: the label gets all
+// the room the box can give, the arrow button what is left of it, between
+// its least width and that of a scroll bar.
+TEST(ComboPartsTest, ArrowGivesUpWhatTheWidestLabelNeeds)
+{
+    using platform::detail::ComboBoxWidget;
+    const QRect box(0, 0, 89, 22);
+    const int nNormal = GetSystemMetrics(SM_CXVSCROLL);
+    for (int nWidest = 0; nWidest <= 120; ++nWidest) {
+        const ComboBoxWidget::Parts parts = ComboBoxWidget::PartsOf(box, nWidest);
+        const int nArrow = parts.rcArrow.width();
+        EXPECT_GE(nArrow, ComboBoxWidget::kMinArrowWidth) << nWidest;
+        EXPECT_LE(nArrow, nNormal) << nWidest;
+        EXPECT_TRUE(nArrow == nNormal || nArrow == ComboBoxWidget::kMinArrowWidth || parts.rcLabel.width() == nWidest)
+            << "no room wasted at " << nWidest;
+        if (nArrow > ComboBoxWidget::kMinArrowWidth) {
+            EXPECT_GE(parts.rcLabel.width(), nWidest);
+        }
+        EXPECT_TRUE(parts.rcFocus.contains(parts.rcLabel));
+        EXPECT_LT(parts.rcFocus.right(), parts.rcArrow.left());
+        EXPECT_TRUE(box.adjusted(2, 2, -2, -2).contains(parts.rcArrow | parts.rcFocus));
+    }
+    EXPECT_EQ(ComboBoxWidget::PartsOf(box, 69).rcLabel.width(), 69) << "September 30 at 96 dots per inch";
 }
 
 } // namespace

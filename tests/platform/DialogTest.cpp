@@ -12,6 +12,7 @@
 #include "platform/CFont.h"
 #include "platform/CMenu.h"
 #include "platform/testing/CImageDC.h"
+#include "platform/testing/PopupMenu.h"
 #include "platform/testing/RenderWindow.h"
 #include "platform/testing/ScopedDialogHook.h"
 #include "tests/platform/TestDialogs.h"
@@ -304,12 +305,6 @@ TEST_F(DialogTest, SetFocusOnADisabledControlLeavesTheFocus)
 
 // --- System menu ---------------------------------------------------------------
 
-QMenu* OpenPopup()
-{
-    QApplication::processEvents();
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 QAction* ActionNamed(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions()) {
@@ -340,17 +335,28 @@ TEST_F(DialogTest, DialogWithoutSysMenuStyleHasNoSystemMenu)
     Open(dlg);
     EXPECT_EQ(dlg.GetSystemMenu(FALSE), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
-    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_EQ(platform::OpenPopupMenu(), nullptr);
 }
 
-TEST_F(DialogTest, AltSpaceOpensSystemMenuAndChoosingSendsSysCommand)
+struct MenuKeyRow {
+    const char* pszName;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class MenuKeyTest
+    : public DialogTest
+    , public ::testing::WithParamInterface<MenuKeyRow> { };
+
+TEST_P(MenuKeyTest, KeyOpensSystemMenuAtTheTopLeftAndChoosingSendsSysCommand)
 {
     test::CLogDialog dlg;
     Open(dlg);
     dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 0x0010, "&About...");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
-    QMenu* popup = OpenPopup();
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
+    QMenu* popup = platform::OpenPopupMenu();
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->pos(), dlg.m_hWnd->mapToGlobal(QPoint(0, 0)));
     QAction* about = ActionNamed(popup, QStringLiteral("&About..."));
     ASSERT_NE(about, nullptr);
     about->trigger();
@@ -360,13 +366,28 @@ TEST_F(DialogTest, AltSpaceOpensSystemMenuAndChoosingSendsSysCommand)
     EXPECT_EQ(dlg.GetEndCode(), -1); // an unknown command does nothing by default
 }
 
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyTest,
+    ::testing::Values(MenuKeyRow { "alt_space", Qt::Key_Space, Qt::AltModifier },
+        MenuKeyRow { "shift_f10", Qt::Key_F10, Qt::ShiftModifier },
+        MenuKeyRow { "menu_key", Qt::Key_Menu, Qt::NoModifier }),
+    CaseName());
+
+TEST_F(DialogTest, F10AloneOrWithControlOpensNoMenu)
+{
+    test::CLogDialog dlg;
+    Open(dlg);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(platform::OpenPopupMenu(), nullptr);
+}
+
 TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels)
 {
     test::CLogDialog dlg;
     Open(dlg);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), dlg.m_hWnd->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(dlg.m_hWnd, &event);
-    QMenu* popup = OpenPopup();
+    QMenu* popup = platform::OpenPopupMenu();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->actions().size(), 3); // Move, a separator, Close
     QAction* close = ActionNamed(popup, QStringLiteral("&Close\tAlt+F4"));
@@ -378,15 +399,29 @@ TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels)
     EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
 }
 
-TEST_F(DialogTest, RightClickOnAButtonOpensNoMenu)
+struct NoMenuClickRow {
+    const char* pszName;
+    int nID;
+};
+
+class NoMenuClickTest
+    : public DialogTest
+    , public ::testing::WithParamInterface<NoMenuClickRow> { };
+
+TEST_P(NoMenuClickTest, RightClickOnTheControlOpensNoMenu)
 {
     test::CLogDialog dlg;
     Open(dlg);
-    QWidget* button = Widget(dlg, test::kIdNext);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(button, &event);
-    EXPECT_EQ(OpenPopup(), nullptr);
+    QWidget* control = Widget(dlg, GetParam().nID);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &event);
+    EXPECT_EQ(platform::OpenPopupMenu(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, NoMenuClickTest,
+    ::testing::Values(
+        NoMenuClickRow { "button", test::kIdNext }, NoMenuClickRow { "owner_drawn_panel", test::kIdPanel }),
+    CaseName());
 
 // --- Modal run -----------------------------------------------------------------
 

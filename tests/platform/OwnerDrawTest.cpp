@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <string>
+#include <utility>
 
 #include "platform/CButton.h"
 #include "platform/CGdiObject.h"
@@ -10,6 +11,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/testing/DrawRecorder.h"
 #include "platform/testing/RenderWindow.h"
+#include "platform/testing/ScopedScreenResolution.h"
 #include "platform/testing/Wheel.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
@@ -128,6 +130,49 @@ TEST_F(OwnerDrawTest, WheelScrollsThreeLinesPerNotchWithinTheOverflow)
     EXPECT_EQ(m_panel.GetScrollOffset(), 0);
 }
 
+struct WheelNotchRow {
+    const char* pszName;
+    int nViewHeight;
+    int nExpectedStep;
+};
+
+class WheelNotchTest
+    : public OwnerDrawTest
+    , public ::testing::WithParamInterface<WheelNotchRow> { };
+
+// Lines of 10 pixels: a notch moves three of them, or the whole lines of the
+// view less one where that is less, and at least one.
+TEST_P(WheelNotchTest, NotchMovesAtMostAPageLessALine)
+{
+    m_panel.SetScrollLineHeight(10);
+    m_panel.SetScrollContent(300, GetParam().nViewHeight);
+    platform::TurnWheel(&m_panel, -120);
+    EXPECT_EQ(m_panel.GetScrollOffset(), GetParam().nExpectedStep);
+    platform::TurnWheel(&m_panel, -120);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 2 * GetParam().nExpectedStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, WheelNotchTest,
+    ::testing::Values(WheelNotchRow { "tall_view_three_lines", 100, 30 },
+        WheelNotchRow { "view_of_three_lines_two", 30, 20 },
+        WheelNotchRow { "view_of_two_and_a_half_lines_one", 25, 10 }, WheelNotchRow { "view_of_one_line_one", 10, 10 },
+        WheelNotchRow { "view_lower_than_a_line_one", 6, 10 }),
+    CaseName());
+
+TEST_F(OwnerDrawTest, OffsetStandsOnAWholeLineOrAtTheEnd)
+{
+    m_panel.SetScrollLineHeight(10);
+    m_panel.SetScrollContent(305, 100);
+    m_panel.SetScrollOffset(37);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 40);
+    m_panel.SetScrollOffset(204);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 205) << "the end, where the last line ends with the view";
+    m_panel.SetScrollLineHeight(20);
+    m_panel.SetScrollContent(305, 100);
+    m_panel.SetScrollOffset(50);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 60) << "on a line of the new height";
+}
+
 TEST_F(OwnerDrawTest, WheelDoesNothingWhenTheContentFits)
 {
     m_panel.SetScrollContent(80, 100);
@@ -137,6 +182,7 @@ TEST_F(OwnerDrawTest, WheelDoesNothingWhenTheContentFits)
 
 TEST_F(OwnerDrawTest, ScrolledPaintDrawsTheTextHigher)
 {
+    m_panel.SetScrollLineHeight(10);
     m_panel.SetScrollContent(300, 100);
     m_panel.SetScrollOffset(40);
     platform::CDrawRecorder recorder;
@@ -180,6 +226,15 @@ TEST(SystemMetricsTest, BorderAndIconSizes)
     EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
     EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
     EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
+}
+
+TEST(SystemMetricsTest, ScrollBarGrowsWithTheResolution)
+{
+    for (const auto& [nDotsPerInch, nWidth] : { std::pair { 96, 16 }, { 120, 20 }, { 144, 24 } }) {
+        const platform::ScopedScreenResolution resolution(nDotsPerInch);
+        EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), nWidth) << nDotsPerInch;
+        EXPECT_EQ(CButton::GetScrollBarWidth(), nWidth) << nDotsPerInch;
+    }
 }
 
 struct ScrollRequestRow {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,4 +40,21 @@ inline ino_t InodeOf(const std::string& strPath)
 {
     struct stat info { };
     return stat(strPath.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The absolute path of a name in the current folder, links resolved, as the
+// viewer names a file it cannot load.
+inline std::string InCurrentFolder(const std::string& strName)
+{
+    return (std::filesystem::canonical(std::filesystem::current_path()) / strName).string();
+}
+
+// The names in a folder, sorted: what a test expects a folder to hold.
+inline std::vector<std::string> FolderEntries(const std::string& strFolder = ".")
+{
+    std::vector<std::string> aNames;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder))
+        aNames.push_back(entry.path().filename().string());
+    std::sort(aNames.begin(), aNames.end());
+    return aNames;
 }

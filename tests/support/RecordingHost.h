@@ -2,6 +2,7 @@
 
 #include "viewer/CViewerHost.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     {
         m_aCalls.push_back("insert " + std::to_string(nPosition) + " " + strLabel);
         m_aLabels.insert(m_aLabels.begin() + nPosition, strLabel);
+        if (m_onInsert)
+            m_onInsert();
     }
     void SelectDayListPosition(int nPosition) override { m_aCalls.push_back("select " + std::to_string(nPosition)); }
     void FocusDayList() override { m_aCalls.push_back("focus"); }
@@ -41,6 +44,9 @@ public:
 
     void Clear() { m_aCalls.clear(); }
 
+    // Runs after each label is listed, while the viewer fills the list: a
+    // test can change the text behind a scan with it.
+    std::function<void()> m_onInsert;
     std::vector<std::string> m_aCalls;
     std::vector<std::string> m_aLabels;
     std::string m_strCaption;

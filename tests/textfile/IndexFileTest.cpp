@@ -2,16 +2,22 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
 #include "tests/support/IndexBytes.h"
+#include "tests/support/ScopedFileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 #include "textfile/IndexFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <numeric>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,16 +49,88 @@ TEST(IndexFile, RewriteReplacesTheFileWholeAndLeavesNothingElse)
     ASSERT_TRUE(WriteIndexFile("26.qvi", SampleTable()));
     EXPECT_NE(InodeOf("26.qvi"), nOld);
     EXPECT_EQ(ReadIndexFile("26.qvi"), SampleTable());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string> { "26.qvi" });
 }
 
-TEST(IndexFile, UnwritablePlaceWritesNothing)
+struct UnwritableCase {
+    const char* pszName;
+    std::function<void()> makePlace;
+    const char* pszPath;
+};
+
+class UnwritablePlaceTest : public testing::TestWithParam<UnwritableCase> { };
+
+TEST_P(UnwritablePlaceTest, WritesNothingAndLeavesNothing)
 {
     TempFolder folder;
-    std::filesystem::create_directory("26.qvi");
-    EXPECT_FALSE(WriteIndexFile("26.qvi", SampleTable()));
-    EXPECT_TRUE(std::filesystem::is_directory("26.qvi"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    GetParam().makePlace();
+    const std::vector<std::string> aBefore = FolderEntries();
+    EXPECT_FALSE(WriteIndexFile(GetParam().pszPath, SampleTable()));
+    EXPECT_EQ(FolderEntries(), aBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexFile, UnwritablePlaceTest,
+    testing::Values(
+        UnwritableCase { "index_is_a_folder", [] { std::filesystem::create_directory("26.qvi"); }, "26.qvi" },
+        UnwritableCase { "folder_is_gone", [] {}, "gone/26.qvi" },
+        UnwritableCase { "folder_is_a_file", [] { WriteFile("file", "x"); }, "file/26.qvi" }),
+    CaseName());
+
+// What creating the index under its own name would give: 0666 less the
+// umask the process started with.
+TEST(IndexFile, NewIndexHasTheModeOfAPlainCreate)
+{
+    TempFolder folder;
+    ASSERT_TRUE(WriteIndexFile("26.qvi", SampleTable()));
+    const int fd = open("plain", O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    struct stat index { };
+    struct stat plain { };
+    ASSERT_EQ(stat("26.qvi", &index), 0);
+    ASSERT_EQ(stat("plain", &plain), 0);
+    EXPECT_EQ(index.st_mode & 07777, plain.st_mode & 07777);
+}
+
+struct LimitCase {
+    const char* pszName;
+    rlim_t nLimit;
+    bool bWritten;
+};
+
+class FileSizeLimitTest : public testing::TestWithParam<LimitCase> { };
+
+// Under a file-size limit smaller than the index, the write is not begun:
+// it would end the process with SIGXFSZ. The old index stays.
+TEST_P(FileSizeLimitTest, WritesOnlyAnIndexThatFits)
+{
+    TempFolder folder;
+    ASSERT_TRUE(WriteIndexFile("26.qvi", DayOffsetTable {}));
+    {
+        const ScopedFileSizeLimit limit(GetParam().nLimit);
+        EXPECT_EQ(WriteIndexFile("26.qvi", SampleTable()), GetParam().bWritten);
+    }
+    EXPECT_EQ(ReadIndexFile("26.qvi"), GetParam().bWritten ? SampleTable() : DayOffsetTable {});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string> { "26.qvi" });
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexFile, FileSizeLimitTest,
+    testing::Values(LimitCase { "one_block_as_ulimit_f_1", 1024, false },
+        LimitCase { "one_byte_short", kIndexFileSize - 1, false },
+        LimitCase { "exactly_the_index", kIndexFileSize, true }, LimitCase { "ample", 1 << 20, true }),
+    CaseName());
+
+// Only the index's own folder is cleaned, and only of the writer's
+// temporary files.
+TEST(IndexFile, LeftoversAreRemovedFromTheIndexFolderOnly)
+{
+    TempFolder folder;
+    std::filesystem::create_directory("year");
+    for (const char* pszName : { "year/.quorvel-index-x1Y2z3", ".quorvel-index-x1Y2z3", "year/.quorvel-index-x1Y2z" })
+        WriteFile(pszName, "");
+    RemoveIndexLeftovers("year/26.qvi");
+    EXPECT_EQ(FolderEntries("year"), std::vector<std::string> { ".quorvel-index-x1Y2z" });
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string> { ".quorvel-index-x1Y2z3", "year" }));
 }
 
 struct ReadCase {

@@ -2,6 +2,7 @@
 #include "core/DateLabel.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
@@ -9,12 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,24 +27,14 @@ struct RunResult {
 };
 
 // Runs quorvel-text in the current folder with these arguments, feeding it
-// strInput on standard input.
-RunResult RunQuorvelText(const std::string& strArguments, const std::string& strInput = "")
+// strInput on standard input; strPrefix runs it through another command.
+RunResult RunQuorvelText(
+    const std::string& strArguments, const std::string& strInput = "", const std::string& strPrefix = "")
 {
     WriteFile("commands.in", strInput);
-    const std::string strCommand
-        = std::string("'") + QUORVEL_TEXT + "' " + strArguments + " < commands.in 2> errors.out";
-    RunResult result;
-    std::FILE* pPipe = popen(strCommand.c_str(), "r");
-    if (!pPipe)
-        return result;
-    char aBuffer[4096];
-    std::size_t nRead = 0;
-    while ((nRead = std::fread(aBuffer, 1, sizeof aBuffer, pPipe)) > 0)
-        result.strOut.append(aBuffer, nRead);
-    const int nStatus = pclose(pPipe);
-    result.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-    result.strErr = ReadFile("errors.out");
-    return result;
+    const CommandResult run
+        = RunCommand(strPrefix + "'" + QUORVEL_TEXT + "' " + strArguments + " < commands.in 2> errors.out");
+    return { run.nExit, run.strOut, ReadFile("errors.out") };
 }
 
 std::string Lines(const std::vector<std::string>& aLines)
@@ -80,6 +72,18 @@ struct StartCase {
 
 class QuorvelTextTest : public testing::TestWithParam<StartCase> { };
 
+// The expected output with "{folder}" put in place of the absolute path of
+// the current folder, which a failed start names and which is known only
+// once the test's folder is made.
+std::string WithFolder(std::string strText)
+{
+    const std::string strMark = "{folder}";
+    const std::string strFolder = std::filesystem::canonical(std::filesystem::current_path()).string();
+    for (auto nAt = strText.find(strMark); nAt != std::string::npos; nAt = strText.find(strMark, nAt))
+        strText.replace(nAt, strMark.size(), strFolder);
+    return strText;
+}
+
 TEST_P(QuorvelTextTest, RunsAWholeStartUp)
 {
     const auto& c = GetParam();
@@ -87,7 +91,7 @@ TEST_P(QuorvelTextTest, RunsAWholeStartUp)
     TempFolder folder;
     c.prepare();
     const RunResult result = RunQuorvelText(c.strArguments, c.strInput);
-    EXPECT_EQ(result.strOut, c.strOutput);
+    EXPECT_EQ(result.strOut, WithFolder(c.strOutput));
     EXPECT_EQ(result.nExit, c.nExit) << result.strErr;
 }
 
@@ -113,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, QuorvelTextTest,
         StartCase { "today_past_the_last_entry", "UTC0", [] { WriteFile("01.txt", kThreeDays); },
             "--date 2001-03-01 --trace", "next\n",
             Lines(std::vector<std::string> { "reset", "insert 0 Jan 1", "insert 1 Jan 2", "insert 2 Jan 3",
-                      "select 59", "caption Quorvel for Thursday, March 01", "refresh", "scripture ", "comment ",
-                      "focus", "start 1" }
+                      "select 59", "caption Quorvel for Thursday, March 01", "refresh", "scripture ",
+                      "comment There is no entry for Mar 1 in 01.txt.", "focus", "start 1" }
                 + ButtonShows(1, "Quorvel for Monday, January 01")),
             0 },
         StartCase { "texts_are_escaped", "UTC0",
@@ -128,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, QuorvelTextTest,
             0 },
         StartCase { "plain_output", "UTC0", [] { WriteFile("01.txt", kThreeDays); }, "--date 2001-01-03", "",
             "Quorvel for Wednesday, January 03\n\n" + ScriptureOf(3) + "\n\n" + CommentOf(3) + "\n", 0 },
-        StartCase { "plain_output_of_a_failed_start", "UTC0", [] {}, "--date 2001-01-03", "", LoadErrorText() + "\n",
-            1 },
+        StartCase { "plain_output_of_a_failed_start", "UTC0", [] {}, "--date 2001-01-03", "",
+            LoadFailureText("{folder}/01.txt", "no such file") + "\n", 1 },
         // Noon local time of 1 January is still 2001 eleven hours west of UTC,
         // where midnight UTC would be the last day of 2000.
         StartCase { "date_is_local_noon", "XYZ11", [] { WriteFile("01.txt", kThreeDays); }, "--date 2001-01-01", "",
@@ -157,6 +161,240 @@ TEST(QuorvelText, SecondStartListsTheWholeYearFromTheIndex)
         result.strOut.find("\nstate day=2 count=3 size=" + std::to_string(kThreeDays.size()) + " style=0 loaded=1\n"),
         std::string::npos);
 }
+
+// Whole start-ups of 2026 on 4 March, each in a fresh folder, plain and
+// traced. "{folder}" in the expected output stands for the folder's
+// absolute path.
+constexpr const char* kDate = "--date 2026-03-04";
+const std::string kMarch04 = "Quorvel for Wednesday, March 04";
+const std::string kYear2026 = MakeYearText(2026, kStyleFullPadded);
+const std::string kToEndOfJanuary = MakeYearText(2026, kStyleFullPadded, 31);
+
+std::string Plain(const std::string& strScripture, const std::string& strComment)
+{
+    return kMarch04 + "\n\n" + strScripture + "\n\n" + strComment + "\n";
+}
+
+std::string Failure(const std::string& strPath, const std::string& strReason)
+{
+    return LoadFailureText(strPath, strReason) + "\n";
+}
+
+// A text on 4 March with its scripture and comment in place of day 63's.
+std::string WithMarch04(const std::string& strScripture, const std::string& strComment)
+{
+    std::string strText = kYear2026;
+    strText.replace(strText.find(ScriptureOf(63)), ScriptureOf(63).size(), strScripture);
+    strText.replace(strText.find(CommentOf(63)), CommentOf(63).size(), strComment);
+    return strText;
+}
+
+// Older than any index made now, so that the next start reads the index.
+void WriteOldText(const std::string& strName, const std::string& strText)
+{
+    WriteFile(strName, strText);
+    SetFileTime(strName, std::time(nullptr) - 100);
+}
+
+// Runs as an unprivileged user when the tests run as root, whom no
+// permission stops.
+std::string Unprivileged()
+{
+    return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+}
+
+struct WholeCase {
+    const char* pszName;
+    std::function<void()> prepare;
+    // After the date: the folder argument, if any.
+    std::string strArguments;
+    std::string strPlain;
+    int nExit;
+    // Lines the trace holds, each whole; for a failed start, the whole trace.
+    std::vector<std::string> aTrace;
+    // Run as a user whom permissions stop.
+    bool bUnprivileged = false;
+};
+
+std::string Expected(const std::string& strText)
+{
+    return WithFolder(strText);
+}
+
+class WholeStartUpTest : public testing::TestWithParam<WholeCase> { };
+
+TEST_P(WholeStartUpTest, PrintsWhatTheWindowWouldShow)
+{
+    const auto& c = GetParam();
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    c.prepare();
+    const std::string strArguments = std::string(kDate) + " " + c.strArguments;
+    const std::string strPrefix = c.bUnprivileged ? Unprivileged() : "";
+    const RunResult plain = RunQuorvelText(strArguments, "", strPrefix);
+    EXPECT_EQ(plain.strOut, Expected(c.strPlain));
+    EXPECT_EQ(plain.nExit, c.nExit) << plain.strErr;
+    EXPECT_EQ(plain.strErr, "");
+
+    const RunResult traced = RunQuorvelText("--trace " + strArguments, "", strPrefix);
+    EXPECT_EQ(traced.nExit, 0) << traced.strErr;
+    if (c.aTrace.front() == "reset" && c.aTrace.back() == "start 0") {
+        EXPECT_EQ(traced.strOut, Lines(c.aTrace));
+        return;
+    }
+    for (const auto& strLine : c.aTrace)
+        EXPECT_NE(("\n" + traced.strOut).find("\n" + strLine + "\n"), std::string::npos) << strLine;
+}
+
+const std::vector<std::string> kFailedTrace = { "reset", "start 0" };
+
+INSTANTIATE_TEST_SUITE_P(QuorvelText, WholeStartUpTest,
+    testing::Values(WholeCase { "no_file", [] {}, "", Failure("{folder}/26.txt", "no such file"), 1, kFailedTrace },
+        WholeCase { "a_folder_in_its_place", [] { std::filesystem::create_directory("26.txt"); }, "",
+            Failure("{folder}/26.txt", "not a regular file"), 1, kFailedTrace },
+        WholeCase { "a_fifo_in_its_place", [] { mkfifo("26.txt", 0644); }, "",
+            Failure("{folder}/26.txt", "not a regular file"), 1, kFailedTrace },
+        WholeCase { "no_day_heading", [] { WriteFile("26.txt", "Scripture\r\n\r\nComment\r\n"); }, "",
+            Failure("{folder}/26.txt", "no day heading found"), 1, kFailedTrace },
+        WholeCase { "unreadable_file",
+            [] {
+                WriteFile("26.txt", kYear2026);
+                std::filesystem::permissions(".", std::filesystem::perms(0755));
+                std::filesystem::permissions("26.txt", std::filesystem::perms::none);
+            },
+            "", Failure("{folder}/26.txt", "Permission denied"), 1, kFailedTrace, true },
+        WholeCase { "upper_case_name_only", [] { WriteFile("26.TXT", kYear2026); }, "",
+            Plain(ScriptureOf(63), CommentOf(63)), 0, { "caption " + kMarch04, "scripture " + ScriptureOf(63) } },
+        WholeCase { "both_cases_the_exact_name_first",
+            [] {
+                WriteFile("26.txt", kYear2026);
+                WriteFile("26.TXT", WithMarch04("Upper", "Case"));
+            },
+            "", Plain(ScriptureOf(63), CommentOf(63)), 0, { "scripture " + ScriptureOf(63) } },
+        WholeCase { "folder_argument",
+            [] {
+                std::filesystem::create_directory("Daily");
+                WriteFile("Daily/26.TXT", kYear2026);
+            },
+            "Daily", Plain(ScriptureOf(63), CommentOf(63)), 0, { "scripture " + ScriptureOf(63) } },
+        WholeCase { "folder_argument_that_is_missing", [] {}, "Daily",
+            Failure("{folder}/Daily/26.txt", "No such file or directory"), 1, kFailedTrace },
+        WholeCase { "folder_argument_that_is_a_file", [] { WriteFile("Daily", kYear2026); }, "Daily",
+            Failure("{folder}/Daily/26.txt", "Not a directory"), 1, kFailedTrace },
+        WholeCase { "ends_on_january_31_scanned", [] { WriteFile("26.txt", kToEndOfJanuary); }, "",
+            Plain("", "There is no entry for March 04 in 26.txt."), 0,
+            { "insert 30 January 31", "select 62", "scripture ",
+                "comment There is no entry for March 04 in 26.txt." } },
+        WholeCase { "ends_on_january_31_from_the_index",
+            [] {
+                WriteOldText("26.txt", kToEndOfJanuary);
+                RunQuorvelText(kDate);
+            },
+            "", Plain("", "There is no entry for March 04 in 26.txt."), 0,
+            { "insert 364 December 31", "select 62", "scripture ",
+                "comment There is no entry for March 04 in 26.txt." } },
+        // A title set, the screen cleared and a C1 CSI: the trace keeps the
+        // bytes, escaped; the plain output holds U+FFFD for each control.
+        WholeCase { "control_bytes_in_a_text",
+            [] { WriteFile("26.txt", WithMarch04("Title\x1B]0;owned\x07 set", "Screen\x1B[2J\x9D cleared\x08")); }, "",
+            Plain("Title\xEF\xBF\xBD]0;owned\xEF\xBF\xBD set", "Screen\xEF\xBF\xBD[2J\xEF\xBF\xBD cleared\xEF\xBF\xBD"),
+            0, { "scripture Title\\x1b]0;owned\\x07 set", "comment Screen\\x1b[2J\\x9d cleared\\x08" } },
+        WholeCase { "western_text_written_as_utf8",
+            [] {
+                WriteFile("26.txt",
+                    WithMarch04("\x93"
+                                "Caf\xE9\x94",
+                        "\xBD"));
+            },
+            "",
+            Plain("\xE2\x80\x9C"
+                  "Caf\xC3\xA9\xE2\x80\x9D",
+                "\xC2\xBD"),
+            0, { "scripture \\x93Caf\\xe9\\x94" } },
+        WholeCase { "utf8_text_as_it_stands",
+            [] {
+                WriteFile("26.txt",
+                    WithMarch04("\xE2\x80\x9C"
+                                "Caf\xC3\xA9\xE2\x80\x9D",
+                        "\xC2\xBD"));
+            },
+            "",
+            Plain("\xE2\x80\x9C"
+                  "Caf\xC3\xA9\xE2\x80\x9D",
+                "\xC2\xBD"),
+            0, { "comment \\xc2\\xbd" } }),
+    CaseName());
+
+// The day's text gone between the load from the index and the showing of
+// the day: the start fails after all.
+TEST(QuorvelText, TextUnreadableWhenTheDayIsShownFailsTheRun)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    WriteOldText("26.txt", kYear2026);
+    ASSERT_EQ(RunQuorvelText(kDate).nExit, 0);
+    std::filesystem::permissions(".", std::filesystem::perms(0755));
+    std::filesystem::permissions("26.txt", std::filesystem::perms::none);
+    const RunResult result = RunQuorvelText(kDate, "", Unprivileged());
+    EXPECT_EQ(result.strOut, Plain("", LoadFailureText(InCurrentFolder("26.txt"), "Permission denied")));
+    EXPECT_EQ(result.nExit, 1);
+}
+
+struct ConventionCase {
+    const char* pszName;
+    std::string strArguments;
+    std::string strStart;
+};
+
+class ConventionTest : public testing::TestWithParam<ConventionCase> { };
+
+TEST_P(ConventionTest, PrintsAndExitsWithoutLookingForAText)
+{
+    TempFolder folder;
+    const RunResult result = RunQuorvelText(GetParam().strArguments);
+    EXPECT_EQ(result.strOut.rfind(GetParam().strStart, 0), 0u) << result.strOut;
+    EXPECT_EQ(result.nExit, 0) << result.strErr;
+    EXPECT_FALSE(std::filesystem::exists("26.qvi"));
+
+    const RunResult full = RunQuorvelText(GetParam().strArguments + " > /dev/full");
+    EXPECT_EQ(full.nExit, 1);
+    EXPECT_EQ(full.strErr, "quorvel-text: cannot write the output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(QuorvelText, ConventionTest,
+    testing::Values(ConventionCase { "help", "--help", "Usage: quorvel-text [OPTION]... [FOLDER]\n" },
+        ConventionCase { "help_wins_over_a_folder", "Daily --trace --help", "Usage: quorvel-text" },
+        ConventionCase { "version", "--version", "quorvel-text (Quorvel) " }),
+    CaseName());
+
+struct FullCase {
+    const char* pszName;
+    std::string strArguments;
+    std::function<void()> prepare;
+};
+
+class OutputToFullDeviceTest : public testing::TestWithParam<FullCase> { };
+
+// Output that cannot be written fails the run and says so; a reader who
+// has gone (a closed pipe) ends it quietly.
+TEST_P(OutputToFullDeviceTest, FailsWithAMessage)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    GetParam().prepare();
+    const RunResult full = RunQuorvelText(GetParam().strArguments + " > /dev/full");
+    EXPECT_EQ(full.nExit, 1);
+    EXPECT_EQ(full.strErr, "quorvel-text: cannot write the output: No space left on device\n");
+
+    const RunResult closed = RunQuorvelText(GetParam().strArguments + " | true");
+    EXPECT_EQ(closed.strErr, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(QuorvelText, OutputToFullDeviceTest,
+    testing::Values(FullCase { "plain", kDate, [] { WriteFile("26.txt", kYear2026); } },
+        FullCase { "failed_start", kDate, [] {} },
+        FullCase { "trace", std::string(kDate) + " --trace", [] { WriteFile("26.txt", kYear2026); } }),
+    CaseName());
 
 struct RefusalCase {
     const char* pszName;

@@ -1,7 +1,7 @@
 // The main dialog for assistive technology, the keyboard and the clipboard:
 // what the panels and the credit strip tell Qt's accessibility, the keys
 // that make the panels' text larger and smaller for the session and scroll
-// the comment, and Ctrl+C, which copies the day shown.
+// the panels, and Ctrl+C, which copies the day shown.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -67,6 +67,44 @@ TEST_F(ComfortTest, PanelsAndCreditStripReadAsStaticTextOfWhatTheyShow)
     EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), CommentOf(61));
 }
 
+// The same words saved as UTF-8 and in the Western code page: the panels
+// draw the same characters, and assistive technology reads them.
+struct EncodingRow {
+    const char* pszName;
+    std::string strScripture;
+    std::string strComment;
+};
+
+class EncodingTest
+    : public ComfortTest
+    , public ::testing::WithParamInterface<EncodingRow> { };
+
+TEST_P(EncodingTest, PanelsShowTheSameCharacters)
+{
+    WriteYear(test::YearWithDay60(GetParam().strScripture, GetParam().strComment));
+    Open(3, 1);
+    Render();
+    const std::string strScripture = "\u201CLove\u201D \u2014 caf\u00E9, \u00BD";
+    const std::string strComment = "Na\u00EFve \u00FCber \u20AC5 \u2026 fa\u00E7ade";
+    EXPECT_EQ(DrawnText(IDC_SCRIPTURE), strScripture);
+    EXPECT_EQ(DrawnText(IDC_COMMENT), strComment);
+    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), strScripture);
+    EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), strComment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, EncodingTest,
+    ::testing::Values(EncodingRow { "utf8", "\xE2\x80\x9CLove\xE2\x80\x9D \xE2\x80\x94 caf\xC3\xA9, \xC2\xBD",
+                          "Na\xC3\xAFve \xC3\xBC"
+                          "ber \xE2\x82\xAC"
+                          "5 \xE2\x80\xA6 fa\xC3\xA7"
+                          "ade" },
+        EncodingRow { "western", "\x93Love\x94 \x97 caf\xE9, \xBD",
+            "Na\xEFve \xFC"
+            "ber \x80"
+            "5 \x85 fa\xE7"
+            "ade" }),
+    CaseName());
+
 class ControlNameTest
     : public ComfortTest
     , public ::testing::WithParamInterface<test::AccessibleRow> { };
@@ -89,7 +127,7 @@ TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
 {
     Open(3, 1); // no yearly file in the folder
     const std::string strError = Dlg().GetViewer().m_strComment;
-    ASSERT_EQ(strError.rfind(CoreString(IDS_LOAD_ERROR), 0), 0u);
+    ASSERT_EQ(strError, LoadFailure("no such file"));
     EXPECT_EQ(Dlg().GetDlgItem(IDC_COMMENT)->GetAccessibleText(), strError);
     EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), "");
 }
@@ -171,39 +209,64 @@ TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
     EXPECT_TRUE(lines.back().text.endsWith(QString::fromStdString(strLastWord))) << lines.back().text.toStdString();
 }
 
-TEST_F(ComfortTest, ControlWithTheMovingKeysScrollsTheCommentThatTakesNoFocus)
+struct ScrollKeysRow {
+    const char* pszName;
+    int nPanel;
+    Qt::KeyboardModifiers modifiers;
+    int nTenths;
+    int nOtherPanel;
+};
+
+class ScrollKeysTest
+    : public ComfortTest
+    , public ::testing::WithParamInterface<ScrollKeysRow> { };
+
+// Neither panel takes the focus: keys with Ctrl scroll the comment, with
+// Ctrl+Shift the scripture, while the focus stays in the date selector.
+TEST_P(ScrollKeysTest, ModifiersWithTheMovingKeysScrollThePanelThatTakesNoFocus)
 {
-    WriteYear(test::YearWithDay60(ScriptureOf(60), test::LongComment()));
+    const ScrollKeysRow& row = GetParam();
+    WriteYear(test::YearWithDay60(test::kLongScripture, test::LongComment()));
     Open(3, 1);
+    CTextPanel& panel = Panel(row.nPanel);
+    panel.SetTextTenths(row.nTenths);
     Render();
-    CTextPanel& comment = Panel(IDC_COMMENT);
-    ASSERT_TRUE(comment.IsScrollBarVisible());
+    ASSERT_TRUE(panel.IsScrollBarVisible());
 
-    Press(Qt::Key_Down);
-    const int nLine = comment.GetScrollOffset();
+    Press(Qt::Key_Down, row.modifiers);
+    const int nLine = panel.GetScrollOffset();
     EXPECT_GT(nLine, 0);
-    Press(Qt::Key_PageDown);
-    EXPECT_GT(comment.GetScrollOffset(), 3 * nLine) << "a page is many lines";
-    Press(Qt::Key_End);
+    Press(Qt::Key_PageDown, row.modifiers);
+    EXPECT_GT(panel.GetScrollOffset(), nLine) << "a page is at least a line";
+    Press(Qt::Key_End, row.modifiers);
     Render();
-    const auto lines = Drawn(IDC_COMMENT, Kind::Text);
+    const auto lines = Drawn(row.nPanel, Kind::Text);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines.back().text.endsWith(QLatin1String(test::kLongCommentEnd))) << lines.back().text.toStdString();
+    const std::string strText = row.nPanel == IDC_COMMENT ? test::LongComment() : test::kLongScripture;
+    EXPECT_TRUE(QString::fromStdString(strText).endsWith(lines.back().text)) << lines.back().text.toStdString();
     CRect rcPanel;
-    comment.GetClientRect(rcPanel);
-    EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom);
-    const int nEnd = comment.GetScrollOffset();
-    Press(Qt::Key_PageUp);
-    EXPECT_LT(comment.GetScrollOffset(), nEnd);
-    Press(Qt::Key_Home);
-    EXPECT_EQ(comment.GetScrollOffset(), 0);
-    Press(Qt::Key_Up);
-    EXPECT_EQ(comment.GetScrollOffset(), 0);
+    panel.GetClientRect(rcPanel);
+    EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom - 3) << "the last line whole";
+    const int nEnd = panel.GetScrollOffset();
+    Press(Qt::Key_PageUp, row.modifiers);
+    EXPECT_LT(panel.GetScrollOffset(), nEnd);
+    Press(Qt::Key_Home, row.modifiers);
+    EXPECT_EQ(panel.GetScrollOffset(), 0);
+    Press(Qt::Key_Up, row.modifiers);
+    EXPECT_EQ(panel.GetScrollOffset(), 0);
 
+    EXPECT_EQ(Panel(row.nOtherPanel).GetScrollOffset(), 0) << "the other panel stays";
     EXPECT_EQ(Selection(), 59) << "the date selector saw none of these keys";
     EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
     EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, ScrollKeysTest,
+    ::testing::Values(ScrollKeysRow { "comment_with_control", IDC_COMMENT, Qt::ControlModifier,
+                          CTextPanel::kNormalTextTenths, IDC_SCRIPTURE },
+        ScrollKeysRow { "scripture_at_24_points_with_control_shift", IDC_SCRIPTURE,
+            Qt::ControlModifier | Qt::ShiftModifier, CTextPanel::kLargestTextTenths, IDC_COMMENT }),
+    CaseName());
 
 TEST_F(ComfortTest, TextSizeIsNotKeptForTheNextRun)
 {
@@ -228,6 +291,20 @@ TEST_F(ComfortTest, ControlCCopiesCaptionScriptureAndCommentOfTheDayShown)
     Press(Qt::Key_Insert);
     EXPECT_EQ(GetClipboardText(), "Quorvel for Monday, March 02\n\n" + ScriptureOf(61) + "\n\n" + CommentOf(61) + "\n");
     EXPECT_EQ(Selection(), 60) << "copying moves nothing";
+}
+
+// What is pasted holds no command: control characters but the line ends
+// and tabs are dropped, and each text reads as its panel reads it.
+TEST_F(ComfortTest, ControlCCopiesTheCharactersWithoutControls)
+{
+    WriteYear(test::YearWithDay60("\x93"
+                                  "Caf\xE9\x94\x1B[2J\tend",
+        "\xE2\x80\x94 \xC2\x9B"
+        "31m red\x07"));
+    Open(3, 1);
+    Press(Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        QString::fromUtf8("Quorvel for Sunday, March 01\n\n\u201CCaf\u00E9\u201D[2J\tend\n\n\u2014 31m red\n"));
 }
 
 TEST_F(ComfortTest, NothingIsCopiedWhenNoDayIsShown)

@@ -3,11 +3,17 @@
 // also lays the dialog out at the logical resolutions 96, 120 and 144. The
 // pictures are kept in artefacts/ of the build folder.
 
+#include <QFontMetrics>
+#include <cmath>
 #include <QGroupBox>
 
+#include "platform/SystemMetrics.h"
+#include "platform/testing/ComboBoxLabels.h"
 #include "platform/testing/ScopedScreenResolution.h"
+#include "core/DateLabel.h"
 #include "tests/platform/HighDpi.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/YearText.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/CAboutDlg.h"
 
@@ -24,11 +30,15 @@ class ViewerHighDpiTest
 protected:
     void OpenAt(int nDotsPerInch)
     {
+        OpenAt(nDotsPerInch, test::YearWithDay60(test::kLongScripture, test::LongComment()));
+    }
+    void OpenAt(int nDotsPerInch, const std::string& strYear, int nMonth = 3, int nDay = 1)
+    {
         m_pDlg.reset();
         m_pResolution.reset();
         m_pResolution = std::make_unique<platform::ScopedScreenResolution>(nDotsPerInch);
-        WriteYear(test::YearWithDay60(test::kLongScripture, test::LongComment()));
-        Open(3, 1);
+        WriteYear(strYear);
+        Open(nMonth, nDay);
     }
     void TearDown() override
     {
@@ -129,6 +139,92 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
     EXPECT_LE(runs.back().rect.right, rcStrip.right);
     for (const auto& run : runs)
         EXPECT_LE(run.rect.bottom, rcStrip.bottom);
+}
+
+// The contrast ratio of two colours as accessibility guidelines measure it:
+// (lighter + 0.05) / (darker + 0.05) of their relative luminances.
+double ContrastRatio(QRgb first, QRgb second)
+{
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int nChannel) {
+            const double d = nChannel / 255.0;
+            return d <= 0.04045 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+    };
+    const double dFirst = luminance(first);
+    const double dSecond = luminance(second);
+    return (std::max(dFirst, dSecond) + 0.05) / (std::min(dFirst, dSecond) + 0.05);
+}
+
+// The long comment's bar, at its top scrolled to the start: as wide as the
+// system's scroll bar, its thumb clear against the track and the panel, the
+// track visible against the panel.
+TEST_P(ViewerHighDpiTest, ScrollBarIsTheSystemsWidthAndItsThumbStandsOut)
+{
+    constexpr double kThumbContrast = 3.0;
+    constexpr double kTrackContrast = 1.5;
+    OpenAt(GetParam().nDotsPerInch);
+    Render();
+    ASSERT_TRUE(Panel(IDC_COMMENT).IsScrollBarVisible());
+    const double ratio = m_image.devicePixelRatio();
+    const QRect client = ClientInDialog(IDC_COMMENT);
+    const int nBar = GetSystemMetrics(SM_CXVSCROLL);
+    const auto pixel = [&](int x, int y) { return m_image.pixel(QPoint(x, y) * ratio); };
+    const int xBar = client.right() - nBar / 2;
+    const QRgb thumb = pixel(xBar, client.top() + 2);
+    const QRgb track = pixel(xBar, client.bottom() - 2);
+    const QRgb panel = pixel(client.left() + 2, client.center().y());
+    EXPECT_EQ(panel, qRgb(255, 255, 255));
+    EXPECT_GE(ContrastRatio(thumb, track), kThumbContrast);
+    EXPECT_GE(ContrastRatio(thumb, panel), kThumbContrast);
+    EXPECT_GE(ContrastRatio(track, panel), kTrackContrast);
+
+    const int yTrack = static_cast<int>((client.bottom() - 2) * ratio);
+    int nTrackPixels = 0;
+    for (int x = static_cast<int>((client.right() + 1) * ratio) - 1; m_image.pixel(x, yTrack) == track; --x)
+        ++nTrackPixels;
+    EXPECT_NEAR(nTrackPixels / ratio, nBar, 1.0);
+    EXPECT_EQ(nBar, GetParam().nDotsPerInch / 6) << "16 pixels at 96 dots per inch";
+}
+
+// Whether a label drawn in that font stands whole in that rectangle: its
+// advance and its ink both end inside it.
+::testing::AssertionResult StandsWhole(const std::string& strLabel, const platform::LabelArea& area)
+{
+    const QFontMetrics metrics(area.font);
+    const QString label = QString::fromStdString(strLabel);
+    const int nWidth = std::max(metrics.horizontalAdvance(label), metrics.boundingRect(label).right() + 1);
+    if (nWidth <= area.rect.width() && metrics.height() <= area.rect.height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << strLabel << " needs " << nWidth << " x " << metrics.height()
+                                         << " pixels, has " << area.rect.width() << " x " << area.rect.height();
+}
+
+TEST_P(ViewerHighDpiTest, DateSelectorShowsEveryLabelOfEveryStyleWholeClosedAndDropped)
+{
+    for (const DateStyle nStyle : { kStyleFullPadded, kStyleFull, kStyleShortPadded, kStyleShort }) {
+        OpenAt(GetParam().nDotsPerInch, MakeYearText(test::kYear, nStyle), 9, 30);
+        CWnd* pSelector = Item(IDC_DATE_SELECTOR);
+        ASSERT_EQ(SelectorCount(), 365);
+        const platform::LabelArea closed = platform::ClosedLabelArea(pSelector);
+        const std::vector<platform::LabelArea> dropped = platform::DroppedLabelAreas(pSelector);
+        ASSERT_EQ(dropped.size(), 365u);
+        int nCut = 0;
+        for (int i = 0; i < SelectorCount() && nCut < 3; ++i) {
+            for (const platform::LabelArea& area : { closed, dropped[static_cast<std::size_t>(i)] }) {
+                const ::testing::AssertionResult whole = StandsWhole(Label(i), area);
+                EXPECT_TRUE(whole) << (&area == &closed ? "closed" : "dropped") << ", style " << nStyle;
+                nCut += whole ? 0 : 1;
+            }
+        }
+        if (nStyle == kStyleFullPadded) {
+            Render();
+            test::KeepPicture(m_image, std::string("selector-closed-") + GetParam().pszName);
+            test::KeepPicture(
+                platform::RenderDroppedList(pSelector), std::string("selector-dropped-") + GetParam().pszName);
+        }
+    }
 }
 
 TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)

@@ -1,6 +1,8 @@
 // Moving between days with the buttons and the date selector, and leaving
 // the dialog from the keyboard.
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <vector>
 
 #include "tests/support/CaseName.h"
@@ -71,6 +73,56 @@ INSTANTIATE_TEST_SUITE_P(Moves, WindowNavigationTest,
         MoveRow { "pick_in_the_list", 3, 1, { Step::ListDown }, 61, "Quorvel for Monday, March 02" },
         MoveRow { "picks_then_a_button", 3, 1, { Step::ListDown, Step::ListDown, Step::ListUp, Step::Next }, 62,
             "Quorvel for Tuesday, March 03" }),
+    CaseName());
+
+struct DroppedKeysRow {
+    const char* pszName;
+    std::vector<Qt::Key> keys;
+    int nExpectedDay;
+    const char* pszCaption;
+    bool bStillDropped;
+};
+
+class DroppedListTest
+    : public test::ViewerTest
+    , public ::testing::WithParamInterface<DroppedKeysRow> { };
+
+// Keys in the dropped list choose a day each, and the day shows at once.
+TEST_P(DroppedListTest, KeysInTheDroppedListShowTheirDayAtOnce)
+{
+    const DroppedKeysRow& row = GetParam();
+    WriteYear(test::FullYear());
+    Open(3, 1);
+    auto* pCombo = qobject_cast<QComboBox*>(Item(IDC_DATE_SELECTOR)->m_hWnd);
+    pCombo->showPopup();
+    QWidget* pList = pCombo->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pList));
+    for (Qt::Key key : row.keys)
+        QTest::keyClick(pCombo->view(), key);
+
+    EXPECT_EQ(Caption(), row.pszCaption);
+    EXPECT_EQ(Dlg().GetViewer().m_nCurrentDay, row.nExpectedDay);
+    EXPECT_EQ(Selection(), row.nExpectedDay - 1);
+    Render();
+    EXPECT_EQ(DrawnText(IDC_SCRIPTURE), ScriptureOf(row.nExpectedDay));
+    if (row.bStillDropped) {
+        EXPECT_TRUE(pList->isVisible());
+        pCombo->hidePopup();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pList->isVisible(); }));
+    EXPECT_EQ(Dlg().GetEndCode(), -1) << "the keys stayed in the list";
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DroppedListTest,
+    ::testing::Values(DroppedKeysRow { "down", { Qt::Key_Down }, 61, "Quorvel for Monday, March 02", true },
+        DroppedKeysRow {
+            "down_down_up", { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up }, 61, "Quorvel for Monday, March 02", true },
+        DroppedKeysRow { "end", { Qt::Key_End }, 365, "Quorvel for Thursday, December 31", true },
+        DroppedKeysRow { "enter_closes_on_the_day_shown", { Qt::Key_Down, Qt::Key_Return }, 61,
+            "Quorvel for Monday, March 02", false },
+        DroppedKeysRow { "escape_closes_and_leaves_the_day_last_shown", { Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape },
+            62, "Quorvel for Tuesday, March 03", false }),
     CaseName());
 
 struct EndKeyRow {

@@ -1,5 +1,10 @@
-// What the text panels draw: the file's text literally, and a comment
-// taller than its panel scrolled to its end and back to the top.
+// What the text panels draw: the file's text literally, a comment taller
+// than its panel scrolled to its end and back to the top, and every line of
+// a long text shown whole by the wheel at every text size.
+
+#include <QApplication>
+#include <map>
+#include <vector>
 
 #include "platform/Resources.h"
 #include "platform/SystemMetrics.h"
@@ -90,6 +95,73 @@ TEST_F(PanelTest, PanelsTakeNoFocusAndIgnoreClicks)
     EXPECT_EQ(Dlg().GetViewer().m_nCurrentDay, 60);
     EXPECT_EQ(Dlg().GetEndCode(), -1);
 }
+
+struct ReachRow {
+    std::string strName;
+    int nPanel;
+    int nTenths;
+    Qt::KeyboardModifiers scrollKeys; // with the moving keys, scroll the panel
+};
+
+class EveryLineTest
+    : public test::ViewerTest
+    , public ::testing::WithParamInterface<ReachRow> { };
+
+// The wheel walks a long text down to its end: every view shows only whole
+// lines, and together the views show every line. The keys reach both ends.
+TEST_P(EveryLineTest, WheelShowsEveryLineWholeAndTheKeysReachBothEnds)
+{
+    const ReachRow& row = GetParam();
+    const std::string strText = row.nPanel == IDC_SCRIPTURE ? test::kLongScripture : test::LongComment();
+    WriteYear(test::YearWithDay60(test::kLongScripture, test::LongComment()));
+    Open(3, 1);
+    CTextPanel& panel = Panel(row.nPanel);
+    panel.SetTextTenths(row.nTenths);
+    CRect rcView;
+    panel.GetClientRect(rcView);
+    rcView.DeflateRect(5, 3); // the text's margin at 96 dots per inch
+
+    std::map<int, QString> lines; // by where each stands in the whole text
+    for (int nPrevious = -1; panel.GetScrollOffset() != nPrevious;) {
+        Render();
+        for (const auto& line : Drawn(row.nPanel, Kind::Text)) {
+            EXPECT_GE(line.rect.top, rcView.top) << line.text.toStdString();
+            EXPECT_LE(line.rect.bottom, rcView.bottom) << line.text.toStdString() << " is cut at the bottom";
+            lines[line.rect.top + panel.GetScrollOffset()] = line.text;
+        }
+        nPrevious = panel.GetScrollOffset();
+        platform::TurnWheel(Item(row.nPanel), -120);
+    }
+    QStringList shown;
+    for (const auto& [nTop, text] : lines)
+        shown << text;
+    EXPECT_EQ(shown.join(' ').toStdString(), strText) << "every line in some view";
+
+    panel.SetScrollOffset(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, row.scrollKeys);
+    Render();
+    const auto atEnd = Drawn(row.nPanel, Kind::Text);
+    ASSERT_FALSE(atEnd.empty());
+    EXPECT_TRUE(QString::fromStdString(strText).endsWith(atEnd.back().text)) << atEnd.back().text.toStdString();
+    EXPECT_LE(atEnd.back().rect.bottom, rcView.bottom);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, row.scrollKeys);
+    EXPECT_EQ(panel.GetScrollOffset(), 0);
+}
+
+std::vector<ReachRow> ReachRows()
+{
+    std::vector<ReachRow> rows;
+    for (int nTenths = CTextPanel::kSmallestTextTenths; nTenths <= CTextPanel::kLargestTextTenths;
+         nTenths += CTextPanel::kTextStepTenths) {
+        const std::string strPoints = std::to_string(nTenths / 10) + "_points";
+        rows.push_back({ "scripture_" + strPoints, IDC_SCRIPTURE, nTenths, Qt::ControlModifier | Qt::ShiftModifier });
+        rows.push_back({ "comment_" + strPoints, IDC_COMMENT, nTenths, Qt::ControlModifier });
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, EveryLineTest, ::testing::ValuesIn(ReachRows()),
+    [](const ::testing::TestParamInfo<ReachRow>& row) { return row.param.strName; });
 
 class MinimisedTest : public test::ViewerTest { };
 

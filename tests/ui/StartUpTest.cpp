@@ -2,6 +2,7 @@
 // folder without the yearly file.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/CoreStrings.h"
 #include "tests/platform/HighDpi.h"
@@ -133,6 +134,17 @@ TEST_F(WindowStartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalic
     EXPECT_GE(rcStrip.Height(), runs[0].rect.Height()) << "descenders are not cut off";
 }
 
+TEST_F(WindowStartUpTest, FolderGivenHoldsTheTextInAnyCaseAndItsIndex)
+{
+    std::filesystem::create_directory("Daily");
+    WriteFile("Daily/26.TXT", test::FullYear());
+    Open(3, 1, "Daily");
+    EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
+    EXPECT_EQ(Dlg().GetViewer().m_strScripture, ScriptureOf(60));
+    EXPECT_TRUE(std::filesystem::exists("Daily/26.qvi"));
+    EXPECT_FALSE(std::filesystem::exists("26.qvi"));
+}
+
 TEST_F(WindowStartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExit)
 {
     Open(3, 1);
@@ -147,7 +159,7 @@ TEST_F(WindowStartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExi
     ASSERT_EQ(Drawn(IDC_SCRIPTURE, Kind::FillRect).size(), 1u);
     const auto lines = Drawn(IDC_COMMENT, Kind::Text);
     ASSERT_GT(lines.size(), 6u) << "wrapped at word gaps";
-    EXPECT_EQ(lines[0].text.toStdString().rfind("Unable to read text file.", 0), 0u);
+    EXPECT_EQ(lines[0].text.toStdString().rfind(InCurrentFolder(test::kTextFile), 0), 0u) << "the reason line first";
     for (const auto& line : lines)
         EXPECT_EQ(line.rect.left, 5);
     // The words come through whole and in order; each pair of line feeds
@@ -160,8 +172,8 @@ TEST_F(WindowStartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExi
             ++nEmptyLines;
         strWords += strLine + ' ';
     }
-    EXPECT_EQ(nEmptyLines, 3);
-    std::string strExpected = LoadErrorText();
+    EXPECT_EQ(nEmptyLines, 4);
+    std::string strExpected = LoadFailure("no such file");
     for (char& c : strExpected) {
         if (c == '\n')
             c = ' ';
@@ -194,7 +206,7 @@ TEST_P(FailedStartButtonTest, ButtonOnlyMovesTheFocus)
     EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
     EXPECT_EQ(Caption(), "Quorvel");
     EXPECT_EQ(SelectorCount(), 0);
-    EXPECT_EQ(Dlg().GetViewer().m_strComment, LoadErrorText());
+    EXPECT_EQ(Dlg().GetViewer().m_strComment, LoadFailure("no such file"));
     EXPECT_TRUE(Dlg().GetViewer().m_strScripture.empty());
     EXPECT_EQ(Dlg().GetEndCode(), -1) << "the dialog stays open";
 }

@@ -1,7 +1,13 @@
-// The About item of the system menu, the About box and the help key.
+// The About item of the system menu, the keys and clicks that open the menu,
+// the About box and the help key.
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include "platform/CMenu.h"
 #include "platform/testing/HelpRequestCounter.h"
+#include "platform/testing/PopupMenu.h"
 #include "platform/testing/ScopedDialogHook.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
@@ -81,6 +87,84 @@ TEST_F(SystemMenuTest, CloseCommandEndsTheDialog)
     Dlg().SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(Dlg().GetEndCode(), IDCANCEL);
 }
+
+QStringList ItemTexts(const QMenu* pMenu)
+{
+    QStringList texts;
+    for (const QAction* action : pMenu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    return texts;
+}
+
+struct MenuKeyRow {
+    const char* pszName;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class MenuKeyTest
+    : public SystemMenuTest
+    , public ::testing::WithParamInterface<MenuKeyRow> { };
+
+// Keys that reach the window under a window manager too, which keeps
+// Alt+Space for its own menu.
+TEST_P(MenuKeyTest, KeyOpensTheWindowsMenuFromWhichAboutOpens)
+{
+    QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
+    QMenu* pPopup = platform::OpenPopupMenu();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(ItemTexts(pPopup), (QStringList { "&Move", "&Close\tAlt+F4", "&About Quorvel..." }));
+    EXPECT_EQ(pPopup->pos(), Dlg().m_hWnd->mapToGlobal(QPoint(0, 0))) << "at the dialog's top left";
+
+    int nShown = 0;
+    platform::ScopedDialogHook hook([&](CDialog& shown) {
+        nShown += shown.GetTemplateID() == IDD_ABOUTBOX ? 1 : 0;
+        shown.EndDialog(IDOK);
+    });
+    pPopup->actions().back()->trigger();
+    pPopup->close();
+    QApplication::processEvents();
+    EXPECT_EQ(nShown, 1);
+    EXPECT_EQ(Dlg().GetEndCode(), -1);
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyTest,
+    ::testing::Values(MenuKeyRow { "shift_f10", Qt::Key_F10, Qt::ShiftModifier },
+        MenuKeyRow { "menu_key", Qt::Key_Menu, Qt::NoModifier },
+        MenuKeyRow { "alt_space", Qt::Key_Space, Qt::AltModifier }),
+    CaseName());
+
+struct RightClickRow {
+    const char* pszName;
+    int nID; // 0: the dialog's background, left of the buttons
+    bool bOpensMenu;
+};
+
+class RightClickTest
+    : public SystemMenuTest
+    , public ::testing::WithParamInterface<RightClickRow> { };
+
+TEST_P(RightClickTest, RightClickOpensTheMenuOnTheBackgroundOnly)
+{
+    QWidget* pTarget = GetParam().nID != 0 ? Item(GetParam().nID)->m_hWnd : Dlg().m_hWnd;
+    const QPoint at = GetParam().nID != 0 ? pTarget->rect().center() : QPoint(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, pTarget->mapToGlobal(at));
+    QApplication::sendEvent(pTarget, &event);
+    QMenu* pPopup = platform::OpenPopupMenu();
+    EXPECT_EQ(pPopup != nullptr, GetParam().bOpensMenu);
+    if (pPopup != nullptr)
+        pPopup->close();
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RightClickTest,
+    ::testing::Values(RightClickRow { "background", 0, true },
+        RightClickRow { "scripture_panel", IDC_SCRIPTURE, false },
+        RightClickRow { "comment_panel", IDC_COMMENT, false }, RightClickRow { "credit_strip", IDC_CREDIT, false }),
+    CaseName());
 
 struct AboutKeyRow {
     const char* pszName;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreStrings.h"
 #include "core/LocalDate.h"
 #include "platform/Constants.h"
 #include "platform/testing/DrawRecorder.h"
@@ -28,17 +29,24 @@ namespace test {
 
 class ViewerTest : public ::testing::Test {
 protected:
-    // Shows the dialog as the program does, started at noon of that day.
-    void Open(int nMonth, int nDay)
+    // Shows the dialog as the program does, started at noon of that day on
+    // the yearly text in strFolder (empty: the current folder).
+    void Open(int nMonth, int nDay, const std::string& strFolder = {})
     {
         const std::time_t nNow = LocalNoon(kYear, nMonth, nDay);
-        m_pDlg = std::make_unique<CViewerDlg>(nullptr, [nNow] { return nNow; });
+        m_pDlg = std::make_unique<CViewerDlg>(
+            nullptr, [nNow] { return nNow; }, strFolder);
         ASSERT_TRUE(m_pDlg->Create());
         m_pDlg->m_hWnd->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg->m_hWnd));
     }
 
     void WriteYear(const std::string& strText) { WriteFile(kTextFile, strText); }
+    // The comment of a start in this folder that fails for that reason.
+    static std::string LoadFailure(const char* pszReason)
+    {
+        return LoadFailureText(InCurrentFolder(kTextFile), pszReason);
+    }
 
     CViewerDlg& Dlg() { return *m_pDlg; }
     CWnd* Item(int nID) { return m_pDlg->GetDlgItem(nID); }

@@ -160,7 +160,8 @@ TEST_F(StartUpTest, FailedStartLeavesTheErrorTextAndButtonsOnlyFocus)
     CDayViewer& viewer = *m_pViewer;
     EXPECT_FALSE(viewer.m_bLoaded);
     EXPECT_EQ(m_host.m_aCalls, Calls { "reset" });
-    EXPECT_EQ(viewer.m_strComment, LoadErrorText());
+    const std::string strError = LoadFailureText(InCurrentFolder("00.txt"), "no such file");
+    EXPECT_EQ(viewer.m_strComment, strError);
     EXPECT_EQ(viewer.m_strScripture, "");
 
     m_host.Clear();
@@ -168,7 +169,7 @@ TEST_F(StartUpTest, FailedStartLeavesTheErrorTextAndButtonsOnlyFocus)
     viewer.GoToday();
     viewer.GoToListPosition(3);
     EXPECT_EQ(m_host.m_aCalls, (Calls { "select 0", "focus", "select 0", "focus" }));
-    EXPECT_EQ(viewer.m_strComment, LoadErrorText());
+    EXPECT_EQ(viewer.m_strComment, strError);
 }
 
 TEST_F(StartUpTest, StartShowsTodayAndFocusesTheList)

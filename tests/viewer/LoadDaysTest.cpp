@@ -17,8 +17,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,11 +84,7 @@ TEST_F(LoadDaysTest, FirstStartScansAndWritesTheIndex)
     EXPECT_EQ(run->viewer.m_aDayOffsets, DecodeIndexBytes(strIndex));
 
     // The new index was written whole under its own name: nothing else is left.
-    std::vector<std::string> aNames;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        aNames.push_back(entry.path().filename().string());
-    std::sort(aNames.begin(), aNames.end());
-    EXPECT_EQ(aNames, (std::vector<std::string> { "01.qvi", "01.txt" }));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string> { "01.qvi", "01.txt" }));
 }
 
 TEST_F(LoadDaysTest, NextStartReadsTheIndexAndListsTheWholeYear)
@@ -196,6 +194,64 @@ TEST_F(LoadDaysTest, IndexThatCannotBeReplacedIsSilentlySkipped)
     EXPECT_TRUE(std::filesystem::is_directory("01.qvi"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
 }
+
+struct ScanChangeCase {
+    const char* pszName;
+    std::function<void()> change;
+    bool bIndexWritten;
+};
+
+class TextChangedDuringTheScanTest
+    : public LoadDaysTest
+    , public testing::WithParamInterface<ScanChangeCase> { };
+
+// An index written for a text that changed while it was scanned would be
+// newer than the change and taken at the next start; so none is written,
+// and the next start scans again.
+TEST_P(TextChangedDuringTheScanTest, WritesAnIndexOnlyForATextThatStoodStill)
+{
+    WriteText();
+    RecordingHost host;
+    // The first label is listed while the scan is under way.
+    bool bChanged = false;
+    host.m_onInsert = [&bChanged] {
+        if (!std::exchange(bChanged, true))
+            GetParam().change();
+    };
+    CDayViewer viewer(host, [] { return LocalNoon(2001, 3, 1); });
+    viewer.PrepareToday();
+    ASSERT_TRUE(viewer.LoadDays());
+    EXPECT_EQ(std::filesystem::exists("01.qvi"), GetParam().bIndexWritten);
+    EXPECT_EQ(TookTheScanPath(*Load()), !GetParam().bIndexWritten);
+}
+
+void RewriteInPlaceKeepingItsTime()
+{
+    const auto text = QueryFileStatus("01.txt");
+    std::string strText = ReadFile("01.txt");
+    strText[strText.find("Scripture")] = 's';
+    const int fd = open("01.txt", O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, strText.data(), strText.size(), 0), static_cast<ssize_t>(strText.size()));
+    close(fd);
+    SetFileTime("01.txt", static_cast<std::time_t>(text->nModified));
+}
+
+void ReplaceByACopyKeepingSizeAndTime()
+{
+    const auto text = QueryFileStatus("01.txt");
+    WriteFile("copy.txt", ReadFile("01.txt"));
+    SetFileTime("copy.txt", static_cast<std::time_t>(text->nModified));
+    std::filesystem::rename("copy.txt", "01.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadDays, TextChangedDuringTheScanTest,
+    testing::Values(ScanChangeCase { "unchanged", [] {}, true },
+        ScanChangeCase { "rewritten_in_place_keeping_its_size_and_time", RewriteInPlaceKeepingItsTime, false },
+        ScanChangeCase { "replaced_by_a_copy_keeping_its_size_and_time", ReplaceByACopyKeepingSizeAndTime, false },
+        ScanChangeCase { "grown", [] { WriteFile("01.txt", ReadFile("01.txt") + "\r\n"); }, false },
+        ScanChangeCase { "touched", [] { SetFileTime("01.txt", std::time(nullptr) - 50); }, false }),
+    CaseName());
 
 struct TextKindCase {
     const char* pszName;

@@ -29,10 +29,16 @@ inline constexpr unsigned short ID_EDIT_COPY = 0xE122;
 inline constexpr unsigned short ID_VIEW_TEXT_LARGER = 32771;
 inline constexpr unsigned short ID_VIEW_TEXT_SMALLER = 32772;
 inline constexpr unsigned short ID_VIEW_TEXT_NORMAL = 32773;
-// The comment panel takes no focus: these keys scroll it.
+// The panels take no focus: these keys scroll them.
 inline constexpr unsigned short ID_COMMENT_LINE_UP = 32774;
 inline constexpr unsigned short ID_COMMENT_LINE_DOWN = 32775;
 inline constexpr unsigned short ID_COMMENT_PAGE_UP = 32776;
 inline constexpr unsigned short ID_COMMENT_PAGE_DOWN = 32777;
 inline constexpr unsigned short ID_COMMENT_TOP = 32778;
 inline constexpr unsigned short ID_COMMENT_END = 32779;
+inline constexpr unsigned short ID_SCRIPTURE_LINE_UP = 32780;
+inline constexpr unsigned short ID_SCRIPTURE_LINE_DOWN = 32781;
+inline constexpr unsigned short ID_SCRIPTURE_PAGE_UP = 32782;
+inline constexpr unsigned short ID_SCRIPTURE_PAGE_DOWN = 32783;
+inline constexpr unsigned short ID_SCRIPTURE_TOP = 32784;
+inline constexpr unsigned short ID_SCRIPTURE_END = 32785;

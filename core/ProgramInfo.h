@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The version of both programs, as the build names it ("1.0.0.1").
+std::string_view ProgramVersion();
+
+// What --version prints for a program of the package: its name and
+// version, the copyright and the licence, in the GNU manner.
+std::string VersionText(std::string_view strProgram);
