@@ -169,7 +169,6 @@ void ComboBoxWidget::showPopup()
 {
     InsertWaitingItems();
     QAbstractItemView* list = view();
-    list->setVerticalScrollBarPolicy(m_listScrollBar);
     list->setFont(font());
     int nWidest = 0;
     const QFontMetrics metrics(list->font());

@@ -42,10 +42,11 @@ public:
     ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
-    // The dropped-down list's vertical scroll bar, set when it is dropped.
-    void SetListScrollBarPolicy(Qt::ScrollBarPolicy policy) { m_listScrollBar = policy; }
-
-    int WidestLabel() const { return m_nWidestLabel; }
+    int WidestLabel() const
+    {
+        InsertWaitingItems();
+        return m_nWidestLabel;
+    }
     void showPopup() override;
 
     bool event(QEvent* event) override;
@@ -63,7 +64,6 @@ private:
     // Puts the items still waiting into the list.
     void InsertWaitingItems() const;
 
-    Qt::ScrollBarPolicy m_listScrollBar = Qt::ScrollBarAsNeeded;
     // Mutable: a size asked for, which changes nothing one can see, inserts them too.
     mutable QStringList m_aWaiting;
     mutable int m_nWidestLabel = 0;

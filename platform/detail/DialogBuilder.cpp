@@ -1,6 +1,7 @@
 #include "platform/detail/DialogBuilder.h"
 
 #include <QFontMetrics>
+#include <QListView>
 
 #include "platform/Constants.h"
 #include "platform/SystemMetrics.h"
@@ -116,7 +117,7 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
         const int closedHeight = combo->sizeHint().height();
         const int itemHeight = DropListDelegate::RowHeight(QFontMetrics(combo->font()));
         combo->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / itemHeight));
-        combo->SetListScrollBarPolicy(
+        combo->view()->setVerticalScrollBarPolicy(
             (item.dwStyle & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), closedHeight)));
         break;
