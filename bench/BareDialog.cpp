@@ -1,5 +1,6 @@
 #include "bench/BareDialog.h"
 
+#include "platform/detail/DialogUnits.h"
 #include "ui/CCreditStrip.h"
 
 #include <QComboBox>
@@ -23,51 +24,17 @@ namespace {
 constexpr int kDialogPoints = 8;
 constexpr int kDotsPerInch = 96;
 constexpr int kPointsPerInch = 72;
-constexpr int kLettersInAverage = 52;
 constexpr int kPanelPoints = 10;
 constexpr int kCreditPoints = 8;
 constexpr int kTextMargin = 4;
 // A year of 365 labels, in the viewer's form: January 01.
 constexpr int kYear = 2026;
 
-// a * b / c, rounded half away from zero, as the layer rounds.
-int MulDiv(int a, int b, int c)
-{
-    const long long product = static_cast<long long>(a) * b;
-    return static_cast<int>(product >= 0 ? (product + c / 2) / c : (product - c / 2) / c);
-}
-
 QFont DialogFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(MulDiv(kDialogPoints, kDotsPerInch, kPointsPerInch));
+    font.setPixelSize(platform::detail::MulDiv(kDialogPoints, kDotsPerInch, kPointsPerInch));
     return font;
-}
-
-// The size of a dialog unit's base in the font: the average width of the
-// letters A to Z and a to z, and the font's height. A dialog unit is a
-// quarter of the one and an eighth of the other.
-struct BaseUnits {
-    int nCharWidth = 0;
-    int nCharHeight = 0;
-};
-
-BaseUnits BaseUnitsOf(const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    int nTotal = 0;
-    for (char c = 'A'; c <= 'Z'; ++c)
-        nTotal += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
-    return BaseUnits { (nTotal + kLettersInAverage / 2) / kLettersInAverage, metrics.height() };
-}
-
-// Edges rather than sizes are mapped, as the layer maps them.
-QRect FromDialogUnits(const BaseUnits& units, int nX, int nY, int nWidth, int nHeight)
-{
-    const int nLeft = MulDiv(nX, units.nCharWidth, 4);
-    const int nTop = MulDiv(nY, units.nCharHeight, 8);
-    return QRect(nLeft, nTop, MulDiv(nX + nWidth, units.nCharWidth, 4) - nLeft,
-        MulDiv(nY + nHeight, units.nCharHeight, 8) - nTop);
 }
 
 QPushButton* AddButton(QDialog* pDialog, const char* pszCaption, const QRect& rc)
@@ -156,7 +123,7 @@ private:
     static QFont CreditFont(bool bItalic)
     {
         QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(MulDiv(kCreditPoints, kDotsPerInch, kPointsPerInch));
+        font.setPixelSize(platform::detail::MulDiv(kCreditPoints, kDotsPerInch, kPointsPerInch));
         font.setItalic(bItalic);
         return font;
     }
@@ -168,9 +135,11 @@ BareDialog::BareDialog()
 {
     const QFont font = DialogFont();
     setFont(font);
-    const BaseUnits units = BaseUnitsOf(font);
-    const auto at
-        = [&units](int nX, int nY, int nWidth, int nHeight) { return FromDialogUnits(units, nX, nY, nWidth, nHeight); };
+    // Dialog units from the font, as the window layer takes them.
+    const platform::detail::DialogBaseUnits units = platform::detail::MeasureDialogBaseUnits(font);
+    const auto at = [&units](int nX, int nY, int nWidth, int nHeight) {
+        return platform::detail::MapDialogUnits(units, nX, nY, nWidth, nHeight);
+    };
     setWindowTitle(QStringLiteral("Quorvel"));
     setFixedSize(at(0, 0, 377, 250).size());
 
