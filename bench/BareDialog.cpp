@@ -1,8 +1,12 @@
 #include "bench/BareDialog.h"
 
+#include "platform/detail/DialogUnits.h"
+#include "ui/CCreditStrip.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLocale>
 #include <QPaintEvent>
@@ -10,20 +14,27 @@
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-// Dialog units to pixels in the dialog font of these machines (7 by 13
-// pixels a character): a quarter and an eighth of a character.
-constexpr int kCharWidth = 7;
-constexpr int kCharHeight = 13;
+// The dialog's font as the window layer makes it for the template: 8 points
+// of the sans face that stands in for MS Sans Serif, at 96 dots per inch.
+constexpr int kDialogPoints = 8;
+constexpr int kDotsPerInch = 96;
+constexpr int kPointsPerInch = 72;
 constexpr int kPanelPoints = 10;
+constexpr int kCreditPoints = 8;
 constexpr int kTextMargin = 4;
 // A year of 365 labels, in the viewer's form: January 01.
 constexpr int kYear = 2026;
 
-QRect FromDialogUnits(int nX, int nY, int nWidth, int nHeight)
+QFont DialogFont()
 {
-    return QRect(nX * kCharWidth / 4, nY * kCharHeight / 8, nWidth * kCharWidth / 4, nHeight * kCharHeight / 8);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(platform::detail::MulDiv(kDialogPoints, kDotsPerInch, kPointsPerInch));
+    return font;
 }
 
 QPushButton* AddButton(QDialog* pDialog, const char* pszCaption, const QRect& rc)
@@ -71,27 +82,83 @@ private:
     int m_nFlags = 0;
 };
 
+// The credit line in its three runs, the title in italics, drawn with Qt
+// once the dialog draws its texts.
+class BareDialog::CreditLine final : public QWidget {
+public:
+    CreditLine(QWidget* pParent, const QRect& rc)
+        : QWidget(pParent)
+    {
+        setGeometry(rc);
+        setEnabled(false);
+    }
+
+    void Show()
+    {
+        m_bShown = true;
+        // Grown to the line's height, as the viewer's strip is.
+        resize(width(), std::max(height(), QFontMetrics(CreditFont(false)).height()));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_bShown)
+            return;
+        QPainter painter(this);
+        int nX = 0;
+        for (const auto& [pszRun, bItalic] : { std::pair { CCreditStrip::kFrom, false },
+                 std::pair { CCreditStrip::kTitle, true }, std::pair { CCreditStrip::kPublisher, false } }) {
+            const QFont font = CreditFont(bItalic);
+            const QFontMetrics metrics(font);
+            const QString strRun = QString::fromLatin1(pszRun);
+            painter.setFont(font);
+            painter.drawText(QPoint(nX, metrics.ascent()), strRun);
+            nX += metrics.horizontalAdvance(strRun);
+        }
+    }
+
+private:
+    static QFont CreditFont(bool bItalic)
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(platform::detail::MulDiv(kCreditPoints, kDotsPerInch, kPointsPerInch));
+        font.setItalic(bItalic);
+        return font;
+    }
+
+    bool m_bShown = false;
+};
+
 BareDialog::BareDialog()
 {
+    const QFont font = DialogFont();
+    setFont(font);
+    // Dialog units from the font, as the window layer takes them.
+    const platform::detail::DialogBaseUnits units = platform::detail::MeasureDialogBaseUnits(font);
+    const auto at = [&units](int nX, int nY, int nWidth, int nHeight) {
+        return platform::detail::MapDialogUnits(units, nX, nY, nWidth, nHeight);
+    };
     setWindowTitle(QStringLiteral("Quorvel"));
-    setFixedSize(FromDialogUnits(0, 0, 377, 250).size());
+    setFixedSize(at(0, 0, 377, 250).size());
 
-    AddButton(this, "Exit", FromDialogUnits(319, 214, 50, 14))->setDefault(true);
-    AddButton(this, "Next Day", FromDialogUnits(319, 164, 50, 14));
-    AddButton(this, "Previous Day", FromDialogUnits(319, 133, 50, 14));
-    (new QGroupBox(this))->setGeometry(FromDialogUnits(7, 6, 303, 232));
+    AddButton(this, "Exit", at(319, 214, 50, 14))->setDefault(true);
+    AddButton(this, "Next Day", at(319, 164, 50, 14));
+    AddButton(this, "Previous Day", at(319, 133, 50, 14));
+    (new QGroupBox(this))->setGeometry(at(7, 6, 303, 232));
 
     auto* pDays = new QComboBox(this);
-    pDays->setGeometry(FromDialogUnits(314, 11, 59, 14));
+    pDays->setGeometry(at(314, 11, 59, 14));
     const QLocale locale = QLocale::c();
     for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1))
         pDays->addItem(
             QStringLiteral("%1 %2").arg(locale.monthName(day.month())).arg(day.day(), 2, 10, QLatin1Char('0')));
 
-    m_pComment = new Panel(this, FromDialogUnits(14, 76, 289, 156));
-    AddButton(this, "Today", FromDialogUnits(319, 100, 50, 14));
-    m_pScripture = new Panel(this, FromDialogUnits(12, 14, 291, 54));
-    new Panel(this, FromDialogUnits(23, 240, 302, 6));
+    m_pComment = new Panel(this, at(14, 76, 289, 156));
+    AddButton(this, "Today", at(319, 100, 50, 14));
+    m_pScripture = new Panel(this, at(12, 14, 291, 54));
+    m_pCredit = new CreditLine(this, at(23, 240, 302, 6));
 }
 
 QWidget* BareDialog::ScripturePanel() const
@@ -110,4 +177,5 @@ void BareDialog::SetPanelTexts(const QString& strScripture, const QString& strCo
     m_pComment->SetText(strComment, font, Qt::TextWordWrap);
     font.setBold(true);
     m_pScripture->SetText(strScripture, font, Qt::TextWordWrap | Qt::AlignHCenter);
+    m_pCredit->Show();
 }

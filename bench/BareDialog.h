@@ -6,15 +6,15 @@ class QWidget;
 
 // The floor of the viewer's window: a plain Qt dialog with the same controls
 // in the same places (four buttons, the frame, the date selector holding a
-// year of labels, and three panels that paint only their background), and
-// nothing else.
+// year of labels, two panels that paint only their background and the
+// credit line's place), and nothing else.
 class BareDialog : public QDialog {
 public:
     BareDialog();
 
     // The panels draw these texts with Qt's own word wrap, in the viewer's
-    // fonts: white panels, the scripture bold and centred. Without texts
-    // they paint only their background.
+    // fonts: white panels, the scripture bold and centred; the credit line
+    // shows too. Without texts they paint only their background.
     void SetPanelTexts(const QString& strScripture, const QString& strComment);
 
     QWidget* ScripturePanel() const;
@@ -22,6 +22,8 @@ public:
 
 private:
     class Panel;
+    class CreditLine;
     Panel* m_pScripture = nullptr;
     Panel* m_pComment = nullptr;
+    CreditLine* m_pCredit = nullptr;
 };

@@ -4,7 +4,9 @@
 
 #include "bench/BareDialog.h"
 #include "bench/BenchFolder.h"
+#include "bench/ChildProcess.h"
 #include "bench/DemoText.h"
+#include "bench/FirstPaintReport.h"
 #include "bench/FloorTable.h"
 #include "bench/PaintWatch.h"
 #include "bench/ProcessMemory.h"
@@ -21,21 +23,40 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <poll.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kRepetitions = 5;
 constexpr double kPaintGoal = 1.2;
 constexpr double kMemoryGoal = 1.1;
+constexpr double kProcessGoal = 1.05;
+// Runs of each program, taken in turn, for the whole-process row.
+constexpr int kProcessRuns = 15;
+// A start that has not painted by then has failed.
+constexpr int kProcessTimeoutMs = 20000;
 
 // Where the viewer finds today's yearly text and a current index of it.
 std::string g_strViewerFolder;
-// Today's texts as the viewer shows them, for the bare dialog to draw.
+// Today's texts as the viewer shows them, for the bare dialog to draw, and
+// the folder that holds them as files for the bare dialog's program.
 QString g_strScripture;
 QString g_strComment;
+std::string g_strTextsFolder;
 
 // A host that takes nothing in: it only lets a viewer write the index.
 class SilentHost final : public CViewerHost {
@@ -63,7 +84,86 @@ bool PrepareViewerFolder(const std::string& strFolder)
     // The yearly text is single-byte text, shown byte for byte.
     g_strScripture = QString::fromLatin1(viewer.m_strScripture);
     g_strComment = QString::fromLatin1(viewer.m_strComment);
+    g_strTextsFolder = strFolder + "/texts";
+    mkdir(g_strTextsFolder.c_str(), 0700);
+    std::ofstream(g_strTextsFolder + "/scripture.txt", std::ios::binary) << viewer.m_strScripture;
+    std::ofstream(g_strTextsFolder + "/comment.txt", std::ios::binary) << viewer.m_strComment;
     return true;
+}
+
+// Where the whole programs run: the X server that the benchmark script
+// started, else no screen at all.
+std::vector<std::string> ScreenSettings()
+{
+    if (const char* pszDisplay = std::getenv("QUORVEL_BENCH_DISPLAY"); pszDisplay != nullptr && *pszDisplay != 0)
+        return { std::string("DISPLAY=") + pszDisplay, "QT_QPA_PLATFORM=xcb" };
+    return { "QT_QPA_PLATFORM=offscreen" };
+}
+
+// Seconds from starting the program to its report of the first paint of
+// both panels (FirstPaintReport), or a negative value when it made none.
+double SecondsToFirstPaint(const std::string& strProgram, const std::vector<std::string>& aArguments)
+{
+    int aPipe[2];
+    if (pipe2(aPipe, O_CLOEXEC) != 0)
+        return -1;
+    timespec start {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const pid_t pid = SpawnChild(strProgram, aArguments, g_strViewerFolder, ScreenSettings(), aPipe[1]);
+    close(aPipe[1]);
+    std::string strOutput;
+    pollfd watch { aPipe[0], POLLIN, 0 };
+    char aBuffer[256];
+    while (pid > 0 && poll(&watch, 1, kProcessTimeoutMs) > 0) {
+        const ssize_t nRead = read(aPipe[0], aBuffer, sizeof aBuffer);
+        if (nRead <= 0)
+            break;
+        strOutput.append(aBuffer, static_cast<std::size_t>(nRead));
+    }
+    close(aPipe[0]);
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    const std::string strTag = std::string(kFirstPaintTag) + " ";
+    if (!strOutput.starts_with(strTag))
+        return -1;
+    const long long nPainted = std::strtoll(strOutput.c_str() + strTag.size(), nullptr, 10);
+    const long long nStarted = static_cast<long long>(start.tv_sec) * 1'000'000'000LL + start.tv_nsec;
+    return static_cast<double>(nPainted - nStarted) / 1e9;
+}
+
+double Median(std::vector<double> aValues)
+{
+    if (aValues.empty())
+        return -1;
+    std::sort(aValues.begin(), aValues.end());
+    const std::size_t nMiddle = aValues.size() / 2;
+    return aValues.size() % 2 != 0 ? aValues[nMiddle] : (aValues[nMiddle - 1] + aValues[nMiddle]) / 2;
+}
+
+// The viewer and the bare dialog drawing the same texts, each as a whole
+// program from its exec to the first paint of both panels, started in turn
+// so that both meet the same machine; the medians of the runs, or negative
+// values when a run failed.
+std::pair<double, double> WholeProcessesToFirstPaint()
+{
+    const std::vector<std::string> aBareArguments { "--first-paint", "--texts", g_strTextsFolder };
+    // A first start of each fills the caches of the disk and the fonts.
+    SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {});
+    SecondsToFirstPaint(QUORVEL_BARE_DIALOG, aBareArguments);
+    std::vector<double> aViewer;
+    std::vector<double> aBare;
+    for (int nRun = 0; nRun < kProcessRuns; ++nRun) {
+        aViewer.push_back(SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {}));
+        aBare.push_back(SecondsToFirstPaint(QUORVEL_BARE_DIALOG, aBareArguments));
+    }
+    const auto failed = [](const std::vector<double>& aRuns) {
+        return std::any_of(aRuns.begin(), aRuns.end(), [](double nSeconds) { return nSeconds < 0; });
+    };
+    if (failed(aViewer) || failed(aBare))
+        return { -1, -1 };
+    return { Median(aViewer), Median(aBare) };
 }
 
 void ViewerToFirstPaint(benchmark::State& state)
@@ -169,6 +269,10 @@ int main(int argc, char** argv)
     const double nViewerPeak = static_cast<double>(SettledPeakResidentBytes(QUORVEL_VIEWER, {}, g_strViewerFolder));
     const double nBarePeak = static_cast<double>(SettledPeakResidentBytes(QUORVEL_BARE_DIALOG, {}, g_strViewerFolder));
     table.AddBytesRatio("peak memory of the quorvel process", nViewerPeak, nBarePeak, kMemoryGoal);
+
+    const auto [nViewerStart, nBareStart] = WholeProcessesToFirstPaint();
+    const std::string strScreen = std::getenv("QUORVEL_BENCH_DISPLAY") != nullptr ? "Xvfb" : "offscreen";
+    table.AddSecondsRatio("quorvel from exec to first paint, " + strScreen, nViewerStart, nBareStart, kProcessGoal);
 
     return table.RunAndPrint("bench-dialog.log", bHeader, std::cout);
 }

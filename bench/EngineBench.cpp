@@ -13,6 +13,7 @@
 #include "entry/DayEntry.h"
 #include "entry/EntryText.h"
 #include "textfile/DataFile.h"
+#include "textfile/DayScan.h"
 #include "textfile/IndexFile.h"
 #include "textfile/TextWindow.h"
 #include "viewer/CDayViewer.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
@@ -80,17 +82,18 @@ struct ViewerRun {
     }
 };
 
-// The floor of the scan: every byte of the file read once, in reads of the
-// scan's window size, through a buffered stream as the scan's.
+// The floor of the scan: every byte of the file read once, in order, as a
+// plain copy of a file reads it: straight from the descriptor into one
+// buffer, in pieces as large as the scan's stream reads.
 void ReadSequentially(const char* pszPath)
 {
-    std::FILE* pFile = std::fopen(pszPath, "rb");
-    if (!pFile)
+    static std::array<char, kScanReadSize> aBuffer;
+    const int fd = open(pszPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    std::array<char, kTextWindowSize> aBuffer;
-    while (std::fread(aBuffer.data(), 1, aBuffer.size(), pFile) == aBuffer.size())
+    while (read(fd, aBuffer.data(), aBuffer.size()) > 0)
         benchmark::DoNotOptimize(aBuffer.data());
-    std::fclose(pFile);
+    close(fd);
 }
 
 // The floor of reading a stretch of a file: open, seek, read, close.
@@ -138,13 +141,43 @@ void DetectAndScan(benchmark::State& state, const DemoText& text)
         state.SkipWithError("the scan did not record the whole year");
 }
 
-// Every floor names its file as the viewer does, relative to the working
-// folder, so that both walk the same path.
+// The least file work of a scan: the date style's sample read from the
+// text's start (the detection opens the text on its own), then the whole
+// text once. Every floor names its file as the viewer does, relative to the
+// working folder, so that both walk the same path.
+void ReadSampleAndText()
+{
+    ReadStretch(kTextFile, 0, kTextWindowSize + 1);
+    ReadSequentially(kTextFile);
+}
+
 void ReadWholeText(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
     for (auto _ : state)
-        ReadSequentially(kTextFile);
+        ReadSampleAndText();
+}
+
+// ... and of a scan from a cold folder: the index written too, as it must
+// be, to a new file renamed over the index.
+void ReadTextAndWriteIndex(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    const std::array<char, kIndexFileSize> aIndex {};
+    const char* const pszNew = ".quorvel-bench-index";
+    for (auto _ : state) {
+        // As before a scan from a cold folder: no index yet.
+        state.PauseTiming();
+        unlink(kIndexFile);
+        state.ResumeTiming();
+        ReadSampleAndText();
+        const int fd = open(pszNew, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            continue;
+        benchmark::DoNotOptimize(write(fd, aIndex.data(), aIndex.size()));
+        close(fd);
+        rename(pszNew, kIndexFile);
+    }
 }
 
 void StartOnIndex(benchmark::State& state, const DemoText& text)
@@ -169,8 +202,9 @@ void ListYearLabels(benchmark::State& state)
     StoringHost host;
     for (auto _ : state) {
         host.ResetDayList();
+        const PaddedDateLabelTable& aLabels = PaddedDateLabels();
         for (const YearDay day : DaysOfYear(kYear))
-            host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
+            host.InsertDayLabel(day.nDayIndex - 1, PaddedDateLabel(aLabels, day.nMonth, day.nDay));
     }
 }
 
@@ -262,7 +296,9 @@ int main(int argc, char** argv)
     FloorTable table;
     Register("scan: full year, cold folder", ScanColdFolder, year);
     Register("floor: read the year", ReadWholeText, year);
-    table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder", "floor: read the year", 2.0);
+    Register("floor: read the year, write an index", ReadTextAndWriteIndex, year);
+    table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder",
+        "floor: read the year, write an index", 2.0);
     Register("scan: full year, no index write", DetectAndScan, year);
     table.AddTimed(
         "  the same without the index write", "scan: full year, no index write", "floor: read the year", 2.0);
@@ -284,20 +320,23 @@ int main(int argc, char** argv)
         const std::string strSize = SizeName(aTargets[nText]);
         Register("scan: " + strSize, ScanColdFolder, aSized[nText]);
         Register("floor: read " + strSize, ReadWholeText, aSized[nText]);
-        table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize, "floor: read " + strSize, 2.0);
+        Register("floor: read " + strSize + ", write an index", ReadTextAndWriteIndex, aSized[nText]);
+        // The largest text is all reading: there the scan keeps closest.
+        table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize,
+            "floor: read " + strSize + ", write an index", aTargets[nText] == kLargeText ? 1.5 : 2.0);
         Register("scan alone: " + strSize, DetectAndScan, aSized[nText]);
     }
-    // The growth of the scan itself: the index write costs the same at
-    // every size.
-    const DemoText& small = aSized.front();
+    // The growth of the scan itself, against that of reading the same
+    // texts: the index write costs the same at every size.
+    const std::string strSmall = SizeName(aTargets.front());
     for (std::size_t nText = 1; nText < aSized.size(); ++nText) {
         const std::string strSize = SizeName(aTargets[nText]);
-        table.AddGrowth("scan time, 0.5 MB to " + strSize, "scan alone: " + strSize, aSized[nText].nSize,
-            "scan alone: " + SizeName(aTargets.front()), small.nSize, 1.1);
+        table.AddGrowth("scan time, " + strSmall + " to " + strSize, "scan alone: " + strSize,
+            "scan alone: " + strSmall, "floor: read " + strSize, "floor: read " + strSmall, 1.1);
     }
 
     table.AddBytesDifference("scan heap peak, 50 MB vs 0.5 MB", static_cast<double>(ScanPeakHeap(aSized.back())),
-        static_cast<double>(ScanPeakHeap(small)), kScanMemoryAllowance);
+        static_cast<double>(ScanPeakHeap(aSized.front())), kScanMemoryAllowance);
 
     std::string strSizes = "Texts: year " + std::to_string(year.nSize);
     for (const DemoText& text : aSized)

@@ -65,24 +65,30 @@ void FloorTable::Collector::ReportRuns(const std::vector<Run>& aRuns)
 
 void FloorTable::AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, double nGoal)
 {
-    m_aRows.push_back({ Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), 0, 0, nGoal });
+    m_aRows.push_back(
+        { Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), {}, {}, 0, 0, nGoal });
 }
 
-void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::int64_t nMeasuredSize,
-    std::string strBase, std::int64_t nBaseSize, double nGoal)
+void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::string strBase,
+    std::string strFloorMeasured, std::string strFloorBase, double nGoal)
 {
     m_aRows.push_back({ Kind::Growth, std::move(strFigure), std::move(strMeasured), std::move(strBase),
-        static_cast<double>(nMeasuredSize), static_cast<double>(nBaseSize), nGoal });
+        std::move(strFloorMeasured), std::move(strFloorBase), 0, 0, nGoal });
+}
+
+void FloorTable::AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal)
+{
+    m_aRows.push_back({ Kind::SecondsRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nGoal });
 }
 
 void FloorTable::AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal)
 {
-    m_aRows.push_back({ Kind::BytesRatio, std::move(strFigure), {}, {}, nMeasured, nFloor, nGoal });
+    m_aRows.push_back({ Kind::BytesRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nGoal });
 }
 
 void FloorTable::AddBytesDifference(std::string strFigure, double nMeasured, double nFloor, double nAllowed)
 {
-    m_aRows.push_back({ Kind::BytesDifference, std::move(strFigure), {}, {}, nMeasured, nFloor, nAllowed });
+    m_aRows.push_back({ Kind::BytesDifference, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nAllowed });
 }
 
 double FloorTable::BestSeconds(const std::string& strBenchmark) const
@@ -97,8 +103,18 @@ bool FloorTable::ParseArguments(int& argc, char** argv, bool& bHeader)
         argv + 1, argv + argc, [](const char* pszArgument) { return std::string_view(pszArgument) == "--no-header"; });
     bHeader = pEnd == argv + argc;
     argc = static_cast<int>(pEnd - argv);
-    benchmark::Initialize(&argc, argv);
-    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+    // The repetitions of all benchmarks are taken in a shuffled order, so
+    // that a figure and its floor meet the same load on a shared machine;
+    // an argument of the caller's comes later and wins.
+    static char szInterleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> aArguments(argv, argv + argc);
+    aArguments.insert(aArguments.begin() + 1, szInterleave);
+    int nArguments = static_cast<int>(aArguments.size());
+    benchmark::Initialize(&nArguments, aArguments.data());
+    const bool bKnown = !benchmark::ReportUnrecognizedArguments(nArguments, aArguments.data());
+    std::copy(aArguments.begin(), aArguments.begin() + nArguments, argv);
+    argc = nArguments;
+    return bKnown;
 }
 
 void FloorTable::AddLogNote(std::string strNote)
@@ -147,16 +163,25 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
             break;
         }
         case Kind::Growth: {
-            const double nMeasured = BestSeconds(row.strMeasured);
-            const double nBase = BestSeconds(row.strFloor);
-            const bool bKnown = nMeasured > 0 && nBase > 0;
-            // The time's growth against the size's growth.
-            strMeasured = bKnown ? Format("x %.1f time", nMeasured / nBase) : "missing";
-            strFloor = Format("x %.1f size", row.nMeasured / row.nFloor);
-            const double nRatio = bKnown ? (nMeasured / nBase) / (row.nMeasured / row.nFloor) : 0;
-            strRatio = bKnown ? Format("%.2f", nRatio) : "-";
-            strGoal = Format("<= %.1f linear", row.nGoal);
-            bMet = bKnown && nRatio <= row.nGoal;
+            const double nGrowth = BestSeconds(row.strMeasured) / BestSeconds(row.strFloor);
+            const double nFloorGrowth = BestSeconds(row.strFloorMeasured) / BestSeconds(row.strFloorBase);
+            const bool bKnown = BestSeconds(row.strMeasured) > 0 && BestSeconds(row.strFloor) > 0
+                && BestSeconds(row.strFloorMeasured) > 0 && BestSeconds(row.strFloorBase) > 0;
+            // The time's growth against the floor's growth between the same sizes.
+            strMeasured = bKnown ? Format("x %.1f time", nGrowth) : "missing";
+            strFloor = bKnown ? Format("x %.1f floor", nFloorGrowth) : "missing";
+            strRatio = bKnown ? Format("%.2f", nGrowth / nFloorGrowth) : "-";
+            strGoal = Format("<= %.1f", row.nGoal);
+            bMet = bKnown && nGrowth / nFloorGrowth <= row.nGoal;
+            break;
+        }
+        case Kind::SecondsRatio: {
+            strMeasured = FormatSeconds(row.nMeasured);
+            strFloor = FormatSeconds(row.nFloor);
+            const bool bKnown = row.nMeasured > 0 && row.nFloor > 0;
+            strRatio = bKnown ? Format("%.2f", row.nMeasured / row.nFloor) : "-";
+            strGoal = Format("<= %.2f", row.nGoal);
+            bMet = bKnown && row.nMeasured / row.nFloor <= row.nGoal;
             break;
         }
         case Kind::BytesRatio:

@@ -28,9 +28,13 @@ public:
     // figure: the time of the benchmark measured against that of floor.
     void AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, double nGoal);
     // figure: how the time of measured grows against that of base, compared
-    // with how nMeasuredSize grows against nBaseSize; 1 is linear.
-    void AddGrowth(std::string strFigure, std::string strMeasured, std::int64_t nMeasuredSize, std::string strBase,
-        std::int64_t nBaseSize, double nGoal);
+    // with how the time of the floor grows between the same two jobs
+    // (floorMeasured against floorBase); 1 grows as the floor does.
+    void AddGrowth(std::string strFigure, std::string strMeasured, std::string strBase, std::string strFloorMeasured,
+        std::string strFloorBase, double nGoal);
+    // figure: a time measured outside Google Benchmark (whole processes)
+    // against its floor's; the goal is a ratio.
+    void AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal);
     // figure: a byte count against a floor byte count; the goal is a ratio.
     void AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal);
     // figure: a byte count against a floor byte count; the goal is at most
@@ -60,12 +64,15 @@ public:
     int RunAndPrint(const std::string& strLogPath, bool bHeader, std::ostream& out);
 
 private:
-    enum class Kind { Timed, Growth, BytesRatio, BytesDifference };
+    enum class Kind { Timed, Growth, SecondsRatio, BytesRatio, BytesDifference };
     struct Row {
         Kind kind;
         std::string strFigure;
         std::string strMeasured;
         std::string strFloor;
+        // A growth row's floor: the floor's jobs at the two sizes.
+        std::string strFloorMeasured;
+        std::string strFloorBase;
         double nMeasured = 0;
         double nFloor = 0;
         double nGoal = 0;

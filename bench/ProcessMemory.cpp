@@ -1,19 +1,15 @@
 #include "bench/ProcessMemory.h"
 
-#include "bench/ArgumentVector.h"
+#include "bench/ChildProcess.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -45,29 +41,9 @@ bool HasEnded(pid_t pid)
 std::int64_t SettledPeakResidentBytes(
     const std::string& strProgram, const std::vector<std::string>& aArguments, const std::string& strFolder)
 {
-    std::vector<std::string> aArgs { strProgram };
-    aArgs.insert(aArgs.end(), aArguments.begin(), aArguments.end());
-    ArgumentVector argv(std::move(aArgs));
-
-    std::vector<std::string> aEnv;
-    for (char** ppVar = environ; *ppVar; ++ppVar) {
-        if (!std::string_view(*ppVar).starts_with("QT_QPA_PLATFORM="))
-            aEnv.emplace_back(*ppVar);
-    }
-    aEnv.emplace_back("QT_QPA_PLATFORM=offscreen");
-    ArgumentVector envp(std::move(aEnv));
-
-    // The child starts in the folder, where the viewer reads its files, and
-    // its output is not the table's.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, strFolder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int nSpawned = posix_spawn(&pid, argv.Data()[0], &actions, nullptr, argv.Data(), envp.Data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (nSpawned != 0)
+    // Its output is not the table's.
+    const pid_t pid = SpawnChild(strProgram, aArguments, strFolder, { "QT_QPA_PLATFORM=offscreen" });
+    if (pid < 0)
         return -1;
 
     std::int64_t nPeak = -1;

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QTextLayout>
+#include <QTextOption>
 #include <utility>
 
 #include "platform/CFont.h"
@@ -11,6 +13,7 @@
 #include "platform/detail/DeviceContext.h"
 #include "platform/detail/DrawObserver.h"
 #include "platform/detail/IconImage.h"
+#include "platform/detail/ShapedParagraph.h"
 #include "platform/detail/TextCodec.h"
 
 using platform::detail::DeviceContext;
@@ -33,15 +36,21 @@ CRect ToCRect(const QRect& rc)
 }
 
 // Draws one line with its top-left corner at origin, over its background,
-// and tells the observer.
-void PaintLine(DeviceContext& dc, const QPoint& origin, const QString& text, int nWidth, const QFontMetrics& metrics)
+// and tells the observer. The glyphs come from pShaped, the shaping that
+// measured the line, when given.
+void PaintLine(DeviceContext& dc, const QPoint& origin, const QString& text, int nWidth, const QFontMetrics& metrics,
+    const QTextLine* pShaped = nullptr)
 {
     const QRect extent(origin, QSize(nWidth, metrics.height()));
     if (QPainter* painter = dc.m_pPainter) {
         painter->fillRect(extent, ToQColor(dc.m_crBk));
         painter->setFont(dc.CurrentQFont());
         painter->setPen(ToQColor(DeviceContext::kTextColor));
-        painter->drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), text);
+        const int baseline = origin.y() + metrics.ascent();
+        if (pShaped != nullptr)
+            pShaped->draw(painter, QPointF(origin.x(), baseline - pShaped->ascent()));
+        else
+            painter->drawText(QPoint(origin.x(), baseline), text);
     }
     if (dc.m_pObserver != nullptr)
         dc.m_pObserver->OnText(dc, ToCRect(extent), text);
@@ -162,6 +171,25 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
     const bool updateCp = (dc.m_nTextAlign & TA_UPDATECP) != 0;
     const QPoint origin = updateCp ? dc.m_ptCurrent : QPoint(x, y);
     const QFontMetrics metrics(dc.CurrentQFont());
+    // Measured and drawn from one shaping, where that is what shaping the
+    // text twice would give.
+    if (platform::detail::ShapedParagraph::CanShape(text)) {
+        QTextLayout layout(text, dc.CurrentQFont());
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(static_cast<int>(text.size()));
+        layout.endLayout();
+        const int width = qRound(line.naturalTextWidth());
+        PaintLine(dc, origin, text, width, metrics, &line);
+        if (updateCp)
+            dc.m_ptCurrent.rx() += width;
+        return TRUE;
+    }
     const int width = metrics.horizontalAdvance(text);
     PaintLine(dc, origin, text, width, metrics);
     if (updateCp)

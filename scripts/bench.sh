@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 source scripts/deps.sh
-quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_BENCH_PACKAGES[@]}"
+quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_BENCH_PACKAGES[@]}" xvfb
 
 build="$root/build-bench"
 # Only a failing build speaks: the table is the output.
@@ -24,6 +24,22 @@ quiet cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERRO
 quiet cmake --build "$build" -j "$(nproc)"
 
 cd "$build"
+# The whole programs start under an X server of their own, as on a desktop.
+# -noreset keeps it from resetting when a client leaves, so that no start
+# waits for a reset of the one before.
+if command -v Xvfb >/dev/null; then
+  xvfb_dir=$(mktemp -d)
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_dir/display" >"$xvfb_dir/log" 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$xvfb_dir"' EXIT
+  for _ in $(seq 100); do
+    [ -s "$xvfb_dir/display" ] && break
+    sleep 0.1
+  done
+  if [ -s "$xvfb_dir/display" ]; then
+    export QUORVEL_BENCH_DISPLAY=":$(cat "$xvfb_dir/display")"
+  fi
+fi
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 status=0
 first=1

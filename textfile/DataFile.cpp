@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -44,7 +43,7 @@ void Report(FileFault* pFault, const FileFault& fault)
 
 }
 
-DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault)
+DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault, FileStatus* pStatus)
 {
     // Non-blocking, so that opening a FIFO returns at once; the descriptor is
     // checked before anything is read from it.
@@ -53,21 +52,20 @@ DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault)
         Report(pFault, FaultOfError(errno));
         return file;
     }
-    struct stat info { };
-    if (fstat(file.Get(), &info) != 0) {
+    const auto status = QueryOpenFileStatus(file.Get());
+    if (!status) {
         Report(pFault, FaultOfError(errno));
         return {};
     }
-    FileStatus status;
-    status.bRegular = S_ISREG(info.st_mode);
-    status.nSize = static_cast<std::int64_t>(info.st_size);
-    if (const auto fault = FaultOfStatus(status)) {
+    if (const auto fault = FaultOfStatus(*status)) {
         Report(pFault, *fault);
         return {};
     }
     // Reads block again as usual; a read-only descriptor has no other status
     // flag to keep.
     fcntl(file.Get(), F_SETFL, 0);
+    if (pStatus != nullptr)
+        *pStatus = *status;
     return file;
 }
 

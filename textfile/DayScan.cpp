@@ -3,12 +3,11 @@
 #include "core/DaysOfYear.h"
 #include "textfile/FileStatus.h"
 #include "textfile/LabelSearch.h"
-#include "textfile/TextWindow.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <sys/types.h>
@@ -17,7 +16,9 @@ namespace {
 
 // A window on the text that only moves forward. Text before the end of the
 // last label found is never searched again, and what is dropped from the
-// front makes room for the next read.
+// front makes room for the next read. It keeps no more than the tail of a
+// label between two reads, so each read fills it with kScanReadSize bytes,
+// which the stream passes on without copying them into a buffer of its own.
 class ScanWindow {
 public:
     ScanWindow(std::FILE* pStream, std::int32_t nTextSize)
@@ -36,7 +37,7 @@ public:
     {
         for (;;) {
             const bool bTextEnds = m_nUnread == 0;
-            const std::string_view strHeld(m_aBuffer.data(), m_nHeld);
+            const std::string_view strHeld(m_pBuffer.get(), m_nHeld);
             if (const auto nAt = FindWholeLabel(strHeld, strLabel, m_nSearchFrom, bTextEnds)) {
                 m_nSearchFrom = *nAt + strLabel.size();
                 return static_cast<std::int32_t>(m_nHeldStart + static_cast<std::int64_t>(*nAt));
@@ -54,7 +55,7 @@ public:
 private:
     void Drop(std::size_t nCount)
     {
-        std::memmove(m_aBuffer.data(), m_aBuffer.data() + nCount, m_nHeld - nCount);
+        std::memmove(m_pBuffer.get(), m_pBuffer.get() + nCount, m_nHeld - nCount);
         m_nHeld -= nCount;
         m_nHeldStart += static_cast<std::int64_t>(nCount);
         m_nSearchFrom = m_nSearchFrom > nCount ? m_nSearchFrom - nCount : 0;
@@ -62,8 +63,9 @@ private:
 
     void Fill()
     {
-        const std::size_t nWanted = std::min(m_aBuffer.size() - m_nHeld, static_cast<std::size_t>(m_nUnread));
-        const std::size_t nRead = nWanted == 0 ? 0 : std::fread(m_aBuffer.data() + m_nHeld, 1, nWanted, m_pStream);
+        const std::size_t nRoom = std::min(kWindowSize - m_nHeld, kScanReadSize);
+        const std::size_t nWanted = std::min(nRoom, static_cast<std::size_t>(m_nUnread));
+        const std::size_t nRead = nWanted == 0 ? 0 : std::fread(m_pBuffer.get() + m_nHeld, 1, nWanted, m_pStream);
         m_nHeld += nRead;
         // A text that has become shorter since it was measured ends here,
         // and so does one that can no longer be read.
@@ -72,9 +74,12 @@ private:
         m_nUnread = nRead < nWanted ? 0 : m_nUnread - static_cast<std::int64_t>(nRead);
     }
 
+    // A read and the tail of a label kept from the read before.
+    static constexpr std::size_t kWindowSize = kScanReadSize + kLongestLabelLength;
+
     std::FILE* m_pStream;
     std::int64_t m_nUnread;
-    std::array<char, kTextWindowSize> m_aBuffer {};
+    std::unique_ptr<char[]> m_pBuffer = std::make_unique_for_overwrite<char[]>(kWindowSize);
     std::size_t m_nHeld = 0;
     std::int64_t m_nHeldStart = 0;
     std::size_t m_nSearchFrom = 0;

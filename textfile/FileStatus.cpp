@@ -16,29 +16,61 @@ std::int64_t Nanoseconds(const timespec& time)
 
 }
 
-std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
+namespace {
+
+#ifdef STATX_BTIME
+// From the file or, with an empty path and AT_EMPTY_PATH, from the open
+// descriptor dirfd.
+std::optional<FileStatus> QueryStatx(int dirfd, const char* pszPath, int nFlags)
+{
+    struct statx info { };
+    if (statx(dirfd, pszPath, nFlags, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
+        return std::nullopt;
+    FileStatus status;
+    status.bRegular = S_ISREG(info.stx_mode);
+    status.nSize = static_cast<std::int64_t>(info.stx_size);
+    status.nModified = info.stx_mtime.tv_sec;
+    // Some file systems report the birth time as present but zero.
+    const bool bHasBirth = (info.stx_mask & STATX_BTIME) != 0 && info.stx_btime.tv_sec != 0;
+    status.nCreated = bHasBirth ? info.stx_btime.tv_sec : status.nModified;
+    return status;
+}
+#endif
+
+FileStatus StatusOf(const struct stat& plain)
 {
     FileStatus status;
-#ifdef STATX_BTIME
-    struct statx info { };
-    if (statx(AT_FDCWD, strPath.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) == 0) {
-        status.bRegular = S_ISREG(info.stx_mode);
-        status.nSize = static_cast<std::int64_t>(info.stx_size);
-        status.nModified = info.stx_mtime.tv_sec;
-        // Some file systems report the birth time as present but zero.
-        const bool bHasBirth = (info.stx_mask & STATX_BTIME) != 0 && info.stx_btime.tv_sec != 0;
-        status.nCreated = bHasBirth ? info.stx_btime.tv_sec : status.nModified;
-        return status;
-    }
-#endif
-    struct stat plain { };
-    if (stat(strPath.c_str(), &plain) != 0)
-        return std::nullopt;
     status.bRegular = S_ISREG(plain.st_mode);
     status.nSize = static_cast<std::int64_t>(plain.st_size);
     status.nModified = plain.st_mtime;
     status.nCreated = plain.st_mtime;
     return status;
+}
+
+}
+
+std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
+{
+#ifdef STATX_BTIME
+    if (const auto status = QueryStatx(AT_FDCWD, strPath.c_str(), 0))
+        return status;
+#endif
+    struct stat plain { };
+    if (stat(strPath.c_str(), &plain) != 0)
+        return std::nullopt;
+    return StatusOf(plain);
+}
+
+std::optional<FileStatus> QueryOpenFileStatus(int fd)
+{
+#ifdef STATX_BTIME
+    if (const auto status = QueryStatx(fd, "", AT_EMPTY_PATH))
+        return status;
+#endif
+    struct stat plain { };
+    if (fstat(fd, &plain) != 0)
+        return std::nullopt;
+    return StatusOf(plain);
 }
 
 bool IsReadableDataFile(const FileStatus& status)

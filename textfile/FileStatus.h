@@ -21,6 +21,8 @@ inline constexpr std::int64_t kLargestTextFile = 2147483647;
 // Nothing when the file does not exist or cannot be queried, with errno
 // saying why. Symbolic links are followed, as opening the file would.
 std::optional<FileStatus> QueryFileStatus(const std::string& strPath);
+// The same of the file open on fd, without walking a path again.
+std::optional<FileStatus> QueryOpenFileStatus(int fd);
 
 // A yearly text or index file must be a regular file that 32-bit offsets can
 // describe: never a folder, a FIFO or a device.

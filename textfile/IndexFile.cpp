@@ -95,6 +95,26 @@ std::string TemporaryName()
     return strName;
 }
 
+// One read of the whole table, without a stream: every start-up on the
+// index path does it.
+std::optional<DayOffsetTable> ReadTable(const DataDescriptor& file)
+{
+    IndexBytes aBytes {};
+    if (ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
+        return std::nullopt;
+    // Decoded where it is returned, so that the table is not copied again.
+    std::optional<DayOffsetTable> aTable(std::in_place);
+    DecodeTable(aBytes, *aTable);
+    return aTable;
+}
+
+// Whole seconds: an index of the same second may predate the text's last
+// change.
+bool IsMadeAfter(const FileStatus& index, const FileStatus& text)
+{
+    return index.nCreated > text.nModified;
+}
+
 bool WriteAll(int fd, const IndexBytes& aBytes)
 {
     std::size_t nWritten = 0;
@@ -171,18 +191,15 @@ std::optional<std::string> WriteTemporaryFile(const std::string& strFolder, cons
 
 std::optional<DayOffsetTable> ReadIndexFile(const std::string& strPath)
 {
-    // One read of the whole file, without a stream: every start-up on the
-    // index path does it.
     const DataDescriptor file = OpenDataDescriptor(strPath);
-    if (!file)
-        return std::nullopt;
-    IndexBytes aBytes {};
-    if (ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
-        return std::nullopt;
-    // Decoded where it is returned, so that the table is not copied again.
-    std::optional<DayOffsetTable> aTable(std::in_place);
-    DecodeTable(aBytes, *aTable);
-    return aTable;
+    return file ? ReadTable(file) : std::nullopt;
+}
+
+std::optional<DayOffsetTable> ReadCurrentIndexFile(const std::string& strPath, const FileStatus& text)
+{
+    FileStatus index;
+    const DataDescriptor file = OpenDataDescriptor(strPath, nullptr, &index);
+    return file && IsMadeAfter(index, text) ? ReadTable(file) : std::nullopt;
 }
 
 bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable)
@@ -244,5 +261,5 @@ bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::in
 bool IsIndexNewerThanText(const std::string& strIndexFile, const FileStatus& text)
 {
     const auto index = QueryFileStatus(strIndexFile);
-    return index && index->nCreated > text.nModified;
+    return index && IsMadeAfter(*index, text);
 }

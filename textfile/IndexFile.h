@@ -17,6 +17,11 @@ inline constexpr std::size_t kIndexFileSize = kIndexValueSize * std::tuple_size_
 // values; bytes after them are not read.
 std::optional<DayOffsetTable> ReadIndexFile(const std::string& strPath);
 
+// The same, but only when the index is newer than the text, as
+// IsIndexNewerThanText tells: the index's status is taken from the file
+// opened, so that the start-up walks its path once.
+std::optional<DayOffsetTable> ReadCurrentIndexFile(const std::string& strPath, const FileStatus& text);
+
 // Writes a new file beside strPath and renames it over strPath, so that the
 // old index stays whole until the new one is complete, and the new one
 // carries a fresh creation time. Its mode is what creating strPath would

@@ -91,6 +91,8 @@ BOOL CViewerDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
+    // Found once: the start lists a whole year into it, a label at a time.
+    m_pDateSelector = GetDlgItem(IDC_DATE_SELECTOR);
     m_commentPanel.SubclassDlgItem(IDC_COMMENT, this);
     m_commentPanel.ClearRectCache();
     m_scripturePanel.SubclassDlgItem(IDC_SCRIPTURE, this);
@@ -116,7 +118,7 @@ BOOL CViewerDlg::PreTranslateMessage(MSG* pMsg)
 
 CWnd* CViewerDlg::DateSelector() const
 {
-    return GetDlgItem(IDC_DATE_SELECTOR);
+    return m_pDateSelector;
 }
 
 void CViewerDlg::ResetDayList()

@@ -86,4 +86,6 @@ private:
     CScripturePanel m_scripturePanel;
     CCreditStrip m_creditStrip;
     HACCEL m_hAccel = nullptr;
+    // The date selector control, from the dialog's start on.
+    CWnd* m_pDateSelector = nullptr;
 };

@@ -86,18 +86,17 @@ bool CDayViewer::LoadDays()
         return ReportFailure(*fault);
 
     // The text's status, taken once, serves both the check and the age test.
-    if (IsIndexNewerThanText(m_strIndexFile, *text)) {
-        const auto aStored = ReadIndexFile(m_strIndexFile);
-        if (aStored && IsIndexUsable(*aStored, text->nSize, DaysInYear(m_nYear))) {
-            m_aDayOffsets = *aStored;
-            m_nFileSize = m_aDayOffsets[kTextSizeSlot];
-            m_nEntryCount = m_aDayOffsets[kEntryCountSlot];
-            // Every start on the index path lists the whole year.
-            for (const YearDay day : DaysOfYear(m_nYear))
-                m_host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
-            m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
-            return true;
-        }
+    const auto aStored = ReadCurrentIndexFile(m_strIndexFile, *text);
+    if (aStored && IsIndexUsable(*aStored, text->nSize, DaysInYear(m_nYear))) {
+        m_aDayOffsets = *aStored;
+        m_nFileSize = m_aDayOffsets[kTextSizeSlot];
+        m_nEntryCount = m_aDayOffsets[kEntryCountSlot];
+        // Every start on the index path lists the whole year.
+        const PaddedDateLabelTable& aLabels = PaddedDateLabels();
+        for (const YearDay day : DaysOfYear(m_nYear))
+            m_host.InsertDayLabel(day.nDayIndex - 1, PaddedDateLabel(aLabels, day.nMonth, day.nDay));
+        m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
+        return true;
     }
 
     return LoadFromText();

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <qdrawutil.h>
 
 #include "platform/Constants.h"
@@ -62,10 +64,56 @@ void ComboBoxWidget::NotifyIfChanged()
     NotifyParent(CBN_SELCHANGE);
 }
 
+bool ComboBoxWidget::event(QEvent* event)
+{
+    InsertWaitingItems();
+    return HostedWidget<QComboBox>::event(event);
+}
+
+QSize ComboBoxWidget::sizeHint() const
+{
+    InsertWaitingItems();
+    return HostedWidget<QComboBox>::sizeHint();
+}
+
+QSize ComboBoxWidget::minimumSizeHint() const
+{
+    InsertWaitingItems();
+    return HostedWidget<QComboBox>::minimumSizeHint();
+}
+
+void ComboBoxWidget::InsertWaitingItems() const
+{
+    if (m_aWaiting.isEmpty())
+        return;
+    auto* self = const_cast<ComboBoxWidget*>(this);
+    const QStringList aItems = std::exchange(m_aWaiting, {});
+    const int selected = currentIndex();
+    self->insertItems(count(), aItems);
+    // Qt selects the first item put into an empty list; a list keeps no
+    // selection until one is set.
+    if (selected < 0 && currentIndex() >= 0)
+        self->setCurrentIndex(-1);
+    m_nKnownSelection = currentIndex();
+    const QFontMetrics metrics = fontMetrics();
+    for (const QString& label : aItems)
+        m_nWidestLabel = std::max(m_nWidestLabel, DropListDelegate::LabelWidth(metrics, label));
+    self->update();
+}
+
 LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    const int count = this->count();
     const int pos = static_cast<int>(static_cast<INT_PTR>(wParam));
+    if (nMsg == CB_INSERTSTRING && lParam != 0 && pos == count() + m_aWaiting.size()) {
+        // The first item to wait makes sure that none waits beyond this turn
+        // of the event loop.
+        if (m_aWaiting.isEmpty())
+            QTimer::singleShot(0, this, [this] { InsertWaitingItems(); });
+        m_aWaiting.append(ToQString(reinterpret_cast<const char*>(lParam)));
+        return pos;
+    }
+    InsertWaitingItems();
+    const int count = this->count();
     switch (nMsg) {
     case CB_RESETCONTENT:
         clear();
@@ -81,7 +129,7 @@ LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         insertItem(pos, label);
         // Qt selects the first item put into an empty list; a list keeps no
         // selection until one is set.
-        if (selected < 0)
+        if (selected < 0 && currentIndex() >= 0)
             setCurrentIndex(-1);
         m_nKnownSelection = currentIndex();
         m_nWidestLabel = std::max(m_nWidestLabel, DropListDelegate::LabelWidth(fontMetrics(), label));
@@ -119,6 +167,7 @@ LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 
 void ComboBoxWidget::showPopup()
 {
+    InsertWaitingItems();
     QAbstractItemView* list = view();
     list->setFont(font());
     int nWidest = 0;

@@ -16,6 +16,11 @@ namespace platform::detail {
 // the box can give: the arrow button narrows, down to a least width, until
 // the widest label fits. The dropped list is as wide as its widest label
 // needs, and at least as wide as the box.
+//
+// Items added one message at a time at the list's end (a year of dates) go
+// into the list together, in one insertion: before any other message, any
+// event or any size is answered, and at the latest when control returns to
+// the event loop.
 class ComboBoxWidget : public HostedWidget<QComboBox> {
 public:
     // A sunken edge of two pixels; the focus frame one pixel inside the
@@ -37,8 +42,16 @@ public:
     ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
-    int WidestLabel() const { return m_nWidestLabel; }
+    int WidestLabel() const
+    {
+        InsertWaitingItems();
+        return m_nWidestLabel;
+    }
     void showPopup() override;
+
+    bool event(QEvent* event) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void BasePaint(QPaintEvent* event) override;
@@ -48,9 +61,13 @@ private:
     // from the selection it knows.
     void Choose(int nRow);
     void NotifyIfChanged();
+    // Puts the items still waiting into the list.
+    void InsertWaitingItems() const;
 
-    int m_nWidestLabel = 0;
-    int m_nKnownSelection = -1;
+    // Mutable: a size asked for, which changes nothing one can see, inserts them too.
+    mutable QStringList m_aWaiting;
+    mutable int m_nWidestLabel = 0;
+    mutable int m_nKnownSelection = -1;
 };
 
 } // namespace platform::detail

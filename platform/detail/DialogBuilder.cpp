@@ -7,6 +7,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/detail/Accessibility.h"
 #include "platform/detail/ComboBoxWidget.h"
+#include "platform/detail/DialogUnits.h"
 #include "platform/detail/DialogWidget.h"
 #include "platform/detail/DropListDelegate.h"
 #include "platform/detail/FontResolver.h"
@@ -21,45 +22,7 @@
 namespace platform::detail {
 namespace {
 
-constexpr int kLettersInAverage = 52;
-constexpr int kHorizontalUnitsPerChar = 4;
-constexpr int kVerticalUnitsPerChar = 8;
 constexpr int kPointsPerInch = 72;
-
-// a * b / c, rounded half away from zero.
-int MulDiv(int a, int b, int c)
-{
-    const long long product = static_cast<long long>(a) * b;
-    const long long half = c / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
-// The size of one dialog unit's base, in pixels.
-struct DialogBaseUnits {
-    int nCharWidth = 0;
-    int nCharHeight = 0;
-};
-
-DialogBaseUnits MeasureDialogBaseUnits(const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    int total = 0;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        total += metrics.horizontalAdvance(QChar(c)) + metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
-    }
-    return DialogBaseUnits { (total + kLettersInAverage / 2) / kLettersInAverage, metrics.height() };
-}
-
-// Maps edges rather than sizes, so that controls that touch in dialog units
-// touch in pixels too.
-QRect MapDialogUnits(const DialogBaseUnits& units, int x, int y, int cx, int cy)
-{
-    const int left = MulDiv(x, units.nCharWidth, kHorizontalUnitsPerChar);
-    const int top = MulDiv(y, units.nCharHeight, kVerticalUnitsPerChar);
-    const int right = MulDiv(x + cx, units.nCharWidth, kHorizontalUnitsPerChar);
-    const int bottom = MulDiv(y + cy, units.nCharHeight, kVerticalUnitsPerChar);
-    return QRect(left, top, right - left, bottom - top);
-}
 
 // The template's font: its point size at the screen's resolution, rounded.
 QFont DialogFont(const DialogTemplate& tpl)

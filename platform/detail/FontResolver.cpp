@@ -22,7 +22,10 @@ constexpr std::array<FaceAlias, 2> kAliases = { {
 
 bool HasFamily(const QString& family)
 {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    // Asked for every font a dialog and its paints make; the system's
+    // families are listed once a process.
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive);
 }
 
 bool StripSuffix(QString& face, const QString& suffix)

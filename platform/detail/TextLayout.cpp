@@ -43,6 +43,14 @@ qsizetype SkipWord(const QString& text, qsizetype pos)
     return pos;
 }
 
+// The width of a blank on its own, from one that the paragraph holds; a
+// paragraph without one needs none.
+long long BlankWidth(const QString& text, const StretchMeasure& widthOf)
+{
+    const qsizetype at = text.indexOf(u' ');
+    return at < 0 ? 0 : widthOf(at, at + 1);
+}
+
 // A word of a paragraph, with where it starts and ends on the line if the
 // paragraph were one line: an estimate, from the widths of its words and
 // blanks, or of its characters. It only chooses which line to measure whole.
@@ -53,10 +61,10 @@ struct Word {
     long long xEnd;
 };
 
-std::vector<Word> FindWords(const QString& text, const Measure& measure, const CharMeasure& charWidth)
+std::vector<Word> FindWords(const QString& text, const StretchMeasure& widthOf, const CharMeasure& charWidth)
 {
     std::vector<Word> words;
-    const long long blank = charWidth ? charWidth(u' ') : measure(QStringLiteral(" "));
+    const long long blank = charWidth ? charWidth(u' ') : BlankWidth(text, widthOf);
     qsizetype pos = 0;
     long long x = 0;
     while (pos < text.size()) {
@@ -70,7 +78,7 @@ std::vector<Word> FindWords(const QString& text, const Measure& measure, const C
             for (qsizetype i = start; i < end; ++i)
                 width += charWidth(text[i]);
         } else {
-            width = measure(text.mid(start, end - start));
+            width = widthOf(start, end);
         }
         words.push_back(Word { start, end, x, x + width });
         x += width;
@@ -88,9 +96,9 @@ std::vector<Word> FindWords(const QString& text, const Measure& measure, const C
 // the count is found by doubling and then halving, measuring no more than
 // about twice the characters that fit: a word of any length costs only what
 // its lines hold.
-qsizetype FitCharacters(const QString& text, qsizetype from, qsizetype end, int nMaxWidth, const Measure& measure)
+qsizetype FitCharacters(qsizetype from, qsizetype end, int nMaxWidth, const StretchMeasure& widthOf)
 {
-    const auto fits = [&](qsizetype count) { return measure(text.mid(from, count)) <= nMaxWidth; };
+    const auto fits = [&](qsizetype count) { return widthOf(from, from + count) <= nMaxWidth; };
     qsizetype good = 1;
     qsizetype bad = -1;
     while (bad < 0 && good < end - from) {
@@ -106,16 +114,15 @@ qsizetype FitCharacters(const QString& text, qsizetype from, qsizetype end, int 
     return good;
 }
 
-void WrapParagraph(const QString& text, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth,
+void WrapParagraph(const QString& text, int nMaxWidth, const StretchMeasure& widthOf, const CharMeasure& charWidth,
     std::vector<TextLine>& lines)
 {
-    const std::vector<Word> words = FindWords(text, measure, charWidth);
-    const auto widthOf = [&](qsizetype from, qsizetype to) { return measure(text.mid(from, to - from)); };
+    const std::vector<Word> words = FindWords(text, widthOf, charWidth);
     // The line from `from` in a word that it cannot hold: as many characters
     // as fit, at least one, so that the loop always moves on. Returns the
     // characters taken, or 0 when the rest of the word fits after all.
     const auto cut = [&](qsizetype from, const Word& word) -> qsizetype {
-        const qsizetype count = FitCharacters(text, from, word.end, nMaxWidth, measure);
+        const qsizetype count = FitCharacters(from, word.end, nMaxWidth, widthOf);
         if (from + count >= word.end)
             return 0;
         lines.push_back(Slice(text, from, count, widthOf(from, from + count)));
@@ -178,23 +185,40 @@ void WrapParagraph(const QString& text, int nMaxWidth, const Measure& measure, c
     }
 }
 
-} // namespace
-
-std::vector<TextLine> LayoutText(
-    const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth)
+std::vector<TextLine> LayoutParagraphs(
+    const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure, const CharMeasure& charWidth)
 {
     std::vector<TextLine> lines;
     if (text.isEmpty())
         return lines;
     const bool wrap = (nFormat & DT_WORDBREAK) != 0;
-    for (const QString& paragraph : SplitParagraphs(text)) {
+    const std::vector<QString> paragraphs = SplitParagraphs(text);
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const QString& paragraph = paragraphs[i];
+        const StretchMeasure widthOf = measure(paragraph, static_cast<int>(i));
         if (!wrap || paragraph.isEmpty()) {
-            lines.push_back(TextLine { paragraph, measure(paragraph) });
+            lines.push_back(TextLine { paragraph, widthOf(0, paragraph.size()) });
         } else {
-            WrapParagraph(paragraph, nMaxWidth, measure, charWidth, lines);
+            WrapParagraph(paragraph, nMaxWidth, widthOf, charWidth, lines);
         }
     }
     return lines;
+}
+
+} // namespace
+
+std::vector<TextLine> LayoutText(
+    const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth)
+{
+    const auto byText = [&measure](const QString& paragraph, int) -> StretchMeasure {
+        return [&measure, &paragraph](qsizetype from, qsizetype to) { return measure(paragraph.mid(from, to - from)); };
+    };
+    return LayoutParagraphs(text, nFormat, nMaxWidth, byText, charWidth);
+}
+
+std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure)
+{
+    return LayoutParagraphs(text, nFormat, nMaxWidth, measure, {});
 }
 
 } // namespace platform::detail

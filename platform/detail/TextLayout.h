@@ -19,6 +19,13 @@ using Measure = std::function<int(const QString&)>;
 // The width of one character on its own: far cheaper than a Measure, but
 // blind to what the characters around it change (kerning, shaping).
 using CharMeasure = std::function<int(QChar)>;
+// The width of the characters from nFrom to nTo of one paragraph, drawn as a
+// text of their own.
+using StretchMeasure = std::function<int(qsizetype nFrom, qsizetype nTo)>;
+// The widths of the stretches of a paragraph (nParagraph of the text, from
+// 0), asked for once before its lines are broken. The StretchMeasure is used
+// only until the next paragraph's is asked for.
+using ParagraphMeasure = std::function<StretchMeasure(const QString& paragraph, int nParagraph)>;
 
 // Breaks a text into lines as DrawText does: at CR, LF or CR LF (each one
 // line break), and with DT_WORDBREAK at the word gaps that keep each line
@@ -34,5 +41,9 @@ using CharMeasure = std::function<int(QChar)>;
 // add up to the line's.
 std::vector<TextLine> LayoutText(
     const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth = {});
+
+// The same, with the widths of each paragraph's stretches from measure, and
+// each word's estimated from them.
+std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure);
 
 } // namespace platform::detail

@@ -30,24 +30,31 @@ const std::vector<TextLine>& TextLayoutCache::Lines(
     entry.nFormat = nFormat;
     entry.nMaxWidth = nMaxWidth;
     entry.font = font;
-    // The estimate asks for the same few letters again and again, in every
-    // text of the font; each answer from the metrics costs a font engine lookup.
-    if (!m_bCharFontSet || m_charFont != font) {
-        m_charFont = font;
-        m_bCharFontSet = true;
-        m_charWidths.fill(-1);
+    const QString qtext = ToQString(text);
+    if (m_aShaped.empty() || m_shapedText != text || m_shapedFont != font) {
+        m_shapedText.assign(text);
+        m_shapedFont = font;
+        m_aShaped.clear();
     }
-    const auto charWidth = [this, &metrics](QChar ch) {
-        if (ch.unicode() >= m_charWidths.size())
-            return metrics.horizontalAdvance(ch);
-        int& width = m_charWidths[ch.unicode()];
-        if (width < 0)
-            width = metrics.horizontalAdvance(ch);
-        return width;
+    // Each paragraph's stretches measured from its one shaping where it has
+    // one, else each on its own.
+    const auto byParagraph = [this, &font, &metrics](const QString& paragraph, int nParagraph) -> StretchMeasure {
+        const auto nAt = static_cast<size_t>(nParagraph);
+        if (nAt >= m_aShaped.size()) {
+            m_aShaped.resize(nAt + 1);
+            if (ShapedParagraph::CanShape(paragraph))
+                m_aShaped[nAt] = std::make_unique<ShapedParagraph>(paragraph, font);
+        }
+        const ShapedParagraph* shaped = m_aShaped[nAt].get();
+        return [shaped, &paragraph, &metrics](qsizetype from, qsizetype to) {
+            if (shaped != nullptr) {
+                if (const auto width = shaped->StretchWidth(from, to))
+                    return qRound(*width);
+            }
+            return metrics.horizontalAdvance(paragraph.mid(from, to - from));
+        };
     };
-    entry.lines = LayoutText(
-        ToQString(text), nFormat, nMaxWidth, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); },
-        charWidth);
+    entry.lines = LayoutText(qtext, nFormat, nMaxWidth, byParagraph);
     entry.bUsed = true;
     return entry.lines;
 }

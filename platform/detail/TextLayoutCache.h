@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Types.h"
+#include "platform/detail/ShapedParagraph.h"
 #include "platform/detail/TextLayout.h"
 
 namespace platform::detail {
@@ -15,7 +17,7 @@ namespace platform::detail {
 // The last few texts that DrawText laid out on one device context, with the
 // lines they broke into. A paint that first measures a text (DT_CALCRECT),
 // measures it again narrower for a scroll bar, then draws it, lays it out
-// once per width instead of once per call.
+// once per width instead of once per call, and shapes it once.
 class TextLayoutCache {
 public:
     // The lines of text (its bytes as DrawText took them) in font, broken as
@@ -41,11 +43,12 @@ private:
     std::array<Entry, kEntries> m_entries;
     size_t m_nNext = 0; // the entry that a new layout replaces: the oldest
 
-    // The widths of the single-byte characters in the last font laid out, -1
-    // where not yet asked for.
-    QFont m_charFont;
-    bool m_bCharFontSet = false;
-    std::array<int, 256> m_charWidths {};
+    // The paragraphs of the last text laid out, each shaped once in its font
+    // (null where it cannot be): laid out at another width, the text is not
+    // shaped again.
+    std::string m_shapedText;
+    QFont m_shapedFont;
+    std::vector<std::unique_ptr<ShapedParagraph>> m_aShaped;
 };
 
 } // namespace platform::detail

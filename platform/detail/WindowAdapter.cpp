@@ -1,6 +1,7 @@
 #include "platform/detail/WindowAdapter.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QMenu>
 #include <QPointer>
@@ -33,9 +34,29 @@ WindowAdapter::~WindowAdapter()
         m_pWrapper->m_hWnd = nullptr;
 }
 
+namespace {
+
+QHash<const QWidget*, WindowAdapter*>& Enrolled()
+{
+    static QHash<const QWidget*, WindowAdapter*> enrolled;
+    return enrolled;
+}
+
+} // namespace
+
 WindowAdapter* WindowAdapter::From(const QWidget* widget)
 {
-    return dynamic_cast<WindowAdapter*>(const_cast<QWidget*>(widget));
+    return Enrolled().value(widget, nullptr);
+}
+
+void WindowAdapter::Enrol(const QWidget* widget, WindowAdapter* adapter)
+{
+    Enrolled().insert(widget, adapter);
+}
+
+void WindowAdapter::Withdraw(const QWidget* widget)
+{
+    Enrolled().remove(widget);
 }
 
 CWnd* WindowAdapter::Receiver()

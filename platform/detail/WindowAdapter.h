@@ -30,6 +30,7 @@ public:
     WindowAdapter& operator=(const WindowAdapter&) = delete;
     virtual ~WindowAdapter();
 
+    // The adapter of a widget of the layer, null for any other widget.
     static WindowAdapter* From(const QWidget* widget);
 
     virtual QWidget* Widget() = 0;
@@ -80,6 +81,12 @@ public:
     DWORD m_dwExStyle;
 
 protected:
+    // Each widget of the layer is known by its adapter from its making to its
+    // end, so that From is a look-up, not a cast across the class tree: it
+    // runs for every message sent.
+    static void Enrol(const QWidget* widget, WindowAdapter* adapter);
+    static void Withdraw(const QWidget* widget);
+
     // Routes a paint event as WM_PAINT; the default processing paints as the
     // Qt base class does.
     void RoutePaint(QPaintEvent* event);
@@ -113,7 +120,11 @@ public:
         : QtBase(std::forward<Args>(args)...)
         , WindowAdapter(nID, dwStyle, dwExStyle)
     {
+        Enrol(this, this);
     }
+    ~HostedWidget() override { Withdraw(this); }
+    HostedWidget(const HostedWidget&) = delete;
+    HostedWidget& operator=(const HostedWidget&) = delete;
 
     QWidget* Widget() override { return this; }
 

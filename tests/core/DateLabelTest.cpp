@@ -35,8 +35,22 @@ INSTANTIATE_TEST_SUITE_P(DateLabel, DateLabelTest,
         LabelCase { "two_digits_style_2", 9, 30, 2, "Sep 30" }, LabelCase { "two_digits_style_3", 9, 30, 3, "Sep 30" },
         LabelCase { "december", 12, 31, 0, "December 31" },
         LabelCase { "month_13_takes_the_next_text", 13, 1, 0, "Monday 01" },
-        LabelCase { "month_past_the_table_has_no_name", 40, 2, 0, " 02" }),
+        LabelCase { "month_past_the_table_has_no_name", 40, 2, 0, " 02" },
+        LabelCase { "negative_day_keeps_its_sign_unpadded", 1, -5, 0, "January -5" },
+        LabelCase { "largest_day", 1, 2147483647, 0, "January 2147483647" },
+        LabelCase { "smallest_day", 1, -2147483647 - 1, 3, "Jan -2147483648" }),
     CaseName());
+
+// The table made while compiling holds what formatting gives.
+TEST(DateLabel, PaddedTableHoldsTheFormattedLabels)
+{
+    const PaddedDateLabelTable& aLabels = PaddedDateLabels();
+    for (std::int32_t nMonth = 1; nMonth <= 12; ++nMonth) {
+        for (std::int32_t nDay = 1; nDay <= static_cast<std::int32_t>(kDaysInLongestMonth); ++nDay)
+            EXPECT_EQ(PaddedDateLabel(aLabels, nMonth, nDay), FormatDateLabel(nMonth, nDay, kStyleFullPadded));
+    }
+    EXPECT_EQ(PaddedDateLabel(aLabels, 2, 29), "February 29");
+}
 
 TEST(DateLabel, LongestLabelIsTwelveCharacters)
 {

@@ -33,8 +33,10 @@ protected:
     static void SetUpTestSuite() { test::RegisterTestDialogs(); }
 };
 
+// The list as the user sees it, once the event loop has turned.
 std::vector<std::string> Items(CWnd* list)
 {
+    QCoreApplication::processEvents();
     std::vector<std::string> items;
     const auto* combo = qobject_cast<QComboBox*>(list->m_hWnd);
     for (int i = 0; i < combo->count(); ++i)

@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include "platform/Constants.h"
+#include "platform/detail/FontResolver.h"
+#include "platform/detail/TextCodec.h"
 #include "platform/detail/TextLayout.h"
+#include "platform/detail/TextLayoutCache.h"
 #include "tests/support/CaseName.h"
 
 namespace {
@@ -187,6 +193,51 @@ TEST_P(TextLayoutCostTest, MeasuresEachCharacterAFewTimes)
 INSTANTIATE_TEST_SUITE_P(Table, TextLayoutCostTest,
     ::testing::Values(CostRow { "short_words_on_wide_lines", QString("word ").repeated(20000), 2000, 4 },
         CostRow { "one_word_of_100000_characters", QString(100000, u'x'), 80, 20 }),
+    CaseName());
+
+struct ShapedRow {
+    const char* pszName;
+    const char* text; // as DrawText takes it: Western code page
+    const char* pszFace;
+    int nPixels;
+};
+
+class ShapedLayoutTest : public ::testing::TestWithParam<ShapedRow> { };
+
+// The layout from one shaping of each paragraph breaks and measures every
+// line as measuring each candidate line on its own does, in a real font
+// that kerns letters with the blanks beside them (A, L, P, T, Y), with
+// ligatures, and with what it cannot shape whole (a tab, a soft hyphen).
+TEST_P(ShapedLayoutTest, BreaksAndMeasuresAsEachLineOnItsOwn)
+{
+    const ShapedRow& row = GetParam();
+    const QFont font = platform::detail::MakeFont(row.pszFace, row.nPixels);
+    const QFontMetrics metrics(font);
+    const QString text = platform::detail::ToQString(row.text);
+    const platform::detail::Measure alone = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+    platform::detail::TextLayoutCache cache;
+    for (int nWidth = 1; nWidth <= metrics.horizontalAdvance(text) + kCharWidth; ++nWidth) {
+        const auto expected = platform::detail::LayoutText(text, DT_WORDBREAK, nWidth, alone);
+        const auto& lines = cache.Lines(row.text, DT_WORDBREAK, nWidth, font, metrics);
+        ASSERT_EQ(lines.size(), expected.size()) << "width " << nWidth;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, expected[i].text) << "width " << nWidth << ", line " << i;
+            EXPECT_EQ(lines[i].width, expected[i].width) << "width " << nWidth << ", line " << i;
+        }
+    }
+}
+
+constexpr const char* kKerningText
+    = "A cat saw A. Then T and Y, LP and TAT came: AVA Yay LLP, A A A, \x93office\x94 "
+      "fluffy ffi fjord.\r\n  Leading blanks, then trailing  \r\nabcdefghijklmnopqrstuvwxyz";
+
+INSTANTIATE_TEST_SUITE_P(Table, ShapedLayoutTest,
+    ::testing::Values(ShapedRow { "regular_10_points", kKerningText, "Arial", 13 },
+        ShapedRow { "bold_10_points", kKerningText, "Arial Bold", 13 },
+        ShapedRow { "regular_6_points", kKerningText, "Arial", 8 },
+        ShapedRow { "bold_24_points", kKerningText, "Arial Bold", 32 },
+        ShapedRow { "tab_and_soft_hyphen", "Tab\there, soft\xADhyphen A T and Y end", "Arial", 13 },
+        ShapedRow { "paragraphs_of_blanks", "    \r\n  A  \r\n\r\nT   Y", "Arial", 13 }),
     CaseName());
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/YearText.h"
+#include "textfile/DataFile.h"
 #include "textfile/DayScan.h"
-#include "textfile/TextWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +55,10 @@ ScanOutcome Scan(const std::string& strText, std::int32_t nYear, DateStyle nStyl
 {
     TempFolder folder;
     WriteFile("text", strText);
-    std::FILE* pFile = std::fopen("text", "rb");
+    const DataFilePtr pFile = OpenDataFile("text");
     if (!pFile)
         throw std::runtime_error("cannot open the text");
-    ScanOutcome outcome = ScanStream(pFile, nYear, nStyle);
-    std::fclose(pFile);
+    ScanOutcome outcome = ScanStream(pFile.get(), nYear, nStyle);
     // Days are reported in order from January 1, each once, and counted.
     std::vector<std::int32_t> aInOrder(outcome.aDayIndexes.size());
     for (std::size_t nAt = 0; nAt < aInOrder.size(); ++nAt)
@@ -213,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(DayScan, ReadBoundaryTest,
         // A 10-character heading from wholly inside the first read to just
         // past it.
         BoundaryCase {
-            "january_02_around_the_end_of_the_first_read", 3, 2, [](std::size_t) { return kTextWindowSize - 12; }, 13 },
+            "january_02_around_the_end_of_the_first_read", 3, 2, [](std::size_t) { return kScanReadSize - 12; }, 13 },
         // The longest heading, 12 characters, around a multiple of 3000, one
         // byte before it included.
         BoundaryCase { "september_30_around_a_multiple_of_3000", 365, DayOfYear(9, 30, 2001),
@@ -287,8 +286,7 @@ TEST(DayScan, LabelFollowedByADigitInTheNextReadIsNotTaken)
     // "January 3" ends exactly where the first read ends; the "0" after it,
     // which makes it January 30, comes with the next read.
     const std::string strTail = "January 3";
-    built.strText
-        += std::string(kTextWindowSize - built.strText.size() - strTail.size(), '-') + strTail + "0th.\r\n\r\n";
+    built.strText += std::string(kScanReadSize - built.strText.size() - strTail.size(), '-') + strTail + "0th.\r\n\r\n";
     built.AddEntry("January 3", "S3", "C3");
     const ScanOutcome outcome = Scan(built.strText, 2001, 1);
     EXPECT_EQ(outcome.aOffsets, built.aHeadings);

@@ -1,12 +1,14 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
+#include "textfile/DataFile.h"
 #include "textfile/FileStatus.h"
 #include "textfile/IndexFile.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 
 namespace {
@@ -32,6 +34,26 @@ TEST(FileStatus, GivesSizeKindAndWholeSecondTimes)
     // Where the file system records a birth time, it is the moment the file
     // was made, after the back-dated last write; elsewhere it stands in.
     EXPECT_TRUE(status->nCreated == nPast || status->nCreated > nPast + 3000);
+}
+
+// The status of an open file is that of its name, a folder's too.
+TEST(FileStatus, OpenFileHasTheStatusOfItsName)
+{
+    TempFolder folder;
+    WriteFile("26.txt", "twelve bytes");
+    SetFileTime("26.txt", std::time(nullptr) - 3600);
+    std::filesystem::create_directory("folder.txt");
+    for (const char* pszPath : { "26.txt", "folder.txt" }) {
+        const DataDescriptor file(open(pszPath, O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(file) << pszPath;
+        const auto byName = QueryFileStatus(pszPath);
+        const auto byFile = QueryOpenFileStatus(file.Get());
+        ASSERT_TRUE(byName.has_value() && byFile.has_value()) << pszPath;
+        EXPECT_EQ(byFile->bRegular, byName->bRegular) << pszPath;
+        EXPECT_EQ(byFile->nSize, byName->nSize) << pszPath;
+        EXPECT_EQ(byFile->nCreated, byName->nCreated) << pszPath;
+        EXPECT_EQ(byFile->nModified, byName->nModified) << pszPath;
+    }
 }
 
 TEST(FileStatus, OnlyModestRegularFilesAreReadable)
@@ -74,6 +96,7 @@ TEST(FileStatus, IndexIsDatedByItsBirthNotItsLastWrite)
         EXPECT_LE(index->nCreated, nNow + 1);
     }
     EXPECT_EQ(IsIndexNewerThanText("26.qvi", *text), !bBirthRecorded);
+    EXPECT_EQ(ReadCurrentIndexFile("26.qvi", *text).has_value(), !bBirthRecorded);
 }
 
 struct AgeCase {
@@ -85,7 +108,7 @@ struct AgeCase {
 class IndexAgeTest : public testing::TestWithParam<AgeCase> { };
 
 // Whole seconds, strictly later: an index of the same second may predate the
-// text's last change.
+// text's last change. The start-up reads only an index that is newer.
 TEST_P(IndexAgeTest, IndexIsNewerOnlyWhenMadeInALaterSecond)
 {
     TempFolder folder;
@@ -96,6 +119,7 @@ TEST_P(IndexAgeTest, IndexIsNewerOnlyWhenMadeInALaterSecond)
     text.bRegular = true;
     text.nModified = index->nCreated - GetParam().nIndexBorn;
     EXPECT_EQ(IsIndexNewerThanText("26.qvi", text), GetParam().bNewer);
+    EXPECT_EQ(ReadCurrentIndexFile("26.qvi", text).has_value(), GetParam().bNewer);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileStatus, IndexAgeTest,
@@ -107,6 +131,7 @@ TEST(FileStatus, MissingIndexIsNotNewer)
 {
     TempFolder folder;
     EXPECT_FALSE(IsIndexNewerThanText("26.qvi", FileStatus {}));
+    EXPECT_FALSE(ReadCurrentIndexFile("26.qvi", FileStatus {}).has_value());
 }
 
 }
