@@ -52,6 +52,16 @@ bool CDayViewer::Start()
     m_bLoaded = false;
     PrepareToday();
     m_host.ResetDayList();
+    const bool bShown = LoadAndShowToday();
+    // What a crash in the middle of an earlier index write left behind goes
+    // on every start, loaded or not, once the day is in view: reading the
+    // folder would only delay the first show.
+    RemoveIndexLeftovers(m_strIndexFile);
+    return bShown;
+}
+
+bool CDayViewer::LoadAndShowToday()
+{
     if (!LoadDays())
         return false;
     m_bLoaded = true;
@@ -68,20 +78,21 @@ bool CDayViewer::Start()
 bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
-    // A folder that is missing or is a file fails with the system's word for
-    // it, not as a text that is missing from a folder that is there.
-    if (const int nError = FolderError(m_strFolder))
-        return ReportFailure({ FileFault::Kind::SystemError, nError });
-    // What a crash in the middle of an earlier index write left behind goes
-    // first, whichever way the table is then taken.
-    RemoveIndexLeftovers(m_strIndexFile);
-    // A file made on another system may be named "26.TXT"; the index keeps
-    // its own name.
-    m_strTextFile = FindEntryIgnoringCase(m_strTextFile);
-
-    const auto text = QueryFileStatus(m_strTextFile);
-    if (!text)
-        return ReportFailure(FaultOfError(errno));
+    auto text = QueryFileStatus(m_strTextFile);
+    if (!text) {
+        // The folder and its listing are looked at only when the text's
+        // exact name fails. A folder that is missing or is a file fails with
+        // the system's word for it, not as a text that is missing from a
+        // folder that is there.
+        if (const int nError = FolderError(m_strFolder))
+            return ReportFailure({ FileFault::Kind::SystemError, nError });
+        // A file made on another system may be named "26.TXT"; the index
+        // keeps its own name.
+        m_strTextFile = FindEntryIgnoringCase(m_strTextFile);
+        text = QueryFileStatus(m_strTextFile);
+        if (!text)
+            return ReportFailure(FaultOfError(errno));
+    }
     if (const auto fault = FaultOfStatus(*text))
         return ReportFailure(*fault);
 

@@ -34,8 +34,9 @@ public:
     CDayViewer& operator=(const CDayViewer&) = delete;
 
     // Start-up: reads the clock, loads the day table and shows today's
-    // entry. False when the yearly text cannot be loaded; the load error
-    // text then stays in m_strComment.
+    // entry, then removes what interrupted index writes left in the folder.
+    // False when the yearly text cannot be loaded; the load error text then
+    // stays in m_strComment.
     bool Start();
 
     // The four ways of moving between days.
@@ -111,6 +112,8 @@ private:
     // keeping the day shown; false, and no longer loaded, when the text
     // cannot be loaded.
     bool RebuildDayTable();
+    // Start's load and first show of today, without the folder's tidying.
+    bool LoadAndShowToday();
     DayEntry ReadCurrentEntry() const;
     // Takes the texts of an entry read, or what stands for them.
     void TakeEntry(DayEntry entry);

@@ -95,9 +95,7 @@ void ComboBoxWidget::InsertWaitingItems() const
     if (selected < 0 && currentIndex() >= 0)
         self->setCurrentIndex(-1);
     m_nKnownSelection = currentIndex();
-    const QFontMetrics metrics = fontMetrics();
-    for (const QString& label : aItems)
-        m_nWidestLabel = std::max(m_nWidestLabel, DropListDelegate::LabelWidth(metrics, label));
+    m_nWidestLabel = DropListDelegate::WidestLabelWidth(fontMetrics(), aItems, m_nWidestLabel);
     self->update();
 }
 
@@ -170,10 +168,11 @@ void ComboBoxWidget::showPopup()
     InsertWaitingItems();
     QAbstractItemView* list = view();
     list->setFont(font());
-    int nWidest = 0;
-    const QFontMetrics metrics(list->font());
+    QStringList labels;
+    labels.reserve(count());
     for (int i = 0; i < count(); ++i)
-        nWidest = std::max(nWidest, DropListDelegate::LabelWidth(metrics, itemText(i)));
+        labels.append(itemText(i));
+    const int nWidest = DropListDelegate::WidestLabelWidth(QFontMetrics(list->font()), labels);
     const int nBar = count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
     list->setMinimumWidth(nWidest + 2 * DropListDelegate::kTextMargin + nBar + 2 * list->frameWidth());
     QComboBox::showPopup();

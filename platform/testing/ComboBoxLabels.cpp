@@ -51,6 +51,12 @@ LabelArea ClosedLabelArea(CWnd* pCombo)
     return { rect, combo->font() };
 }
 
+int WidestLabelWidth(CWnd* pCombo)
+{
+    const detail::ComboBoxWidget* combo = ComboOf(pCombo);
+    return combo != nullptr ? combo->WidestLabel() : 0;
+}
+
 std::vector<LabelArea> DroppedLabelAreas(CWnd* pCombo)
 {
     detail::ComboBoxWidget* combo = ComboOf(pCombo);

@@ -647,14 +647,28 @@ INSTANTIATE_TEST_SUITE_P(Hostile, TextChangedAfterStartup, testing::ValuesIn(kCh
 // Each start removes what index writes cut short by a crash left behind:
 // regular files named like the writer's temporary files, of any content.
 // Everything else stays, however close its name.
+// In the order the snapshot lists them.
+const std::string kLeftovers[] = { ".quorvel-index-000000", ".quorvel-index-Ab3dE9", ".quorvel-index-zzzzzz" };
+
+void PutLeftovers()
+{
+    WriteFile(kLeftovers[0], EncodeIndexBytes(TrueTable()).substr(0, 700));
+    WriteFile(kLeftovers[1], "");
+    WriteFile(kLeftovers[2], EncodeIndexBytes(TrueTable()));
+}
+
+std::string LeftoversRemoved()
+{
+    std::string strRemoved;
+    for (const std::string& strName : kLeftovers)
+        strRemoved += "removed: " + kWork + "/" + strName + "\n";
+    return strRemoved;
+}
+
 TEST_F(HostileFixture, StartRemovesOnlyTheLeftoversOfInterruptedIndexWrites)
 {
     PutText(WellFormedText());
-    // In the order the snapshot lists them.
-    const std::string aLeftovers[] = { ".quorvel-index-000000", ".quorvel-index-Ab3dE9", ".quorvel-index-zzzzzz" };
-    WriteFile(aLeftovers[0], EncodeIndexBytes(TrueTable()).substr(0, 700));
-    WriteFile(aLeftovers[1], "");
-    WriteFile(aLeftovers[2], EncodeIndexBytes(TrueTable()));
+    PutLeftovers();
     WriteFile("../other/precious.bin", RandomBytes(64));
     for (const char* pszKept : { ".quorvel-index-Ab3dE", ".quorvel-index-Ab3dE9x", ".quorvel-index-Ab-dE9",
              ".quorvel-index-Ab3dE\xe9", "quorvel-index-Ab3dE9", ".quorvel-index-", ".Quorvel-index-Ab3dE9" })
@@ -666,10 +680,17 @@ TEST_F(HostileFixture, StartRemovesOnlyTheLeftoversOfInterruptedIndexWrites)
 
     ASSERT_TRUE(m_viewer.Start());
     ExpectShown(Today());
-    std::string strRemoved;
-    for (const std::string& strName : aLeftovers)
-        strRemoved += "removed: " + kWork + "/" + strName + "\n";
-    EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), kIndexInTree), strRemoved);
+    EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), kIndexInTree), LeftoversRemoved());
+}
+
+// The leftovers go on a start that fails as well.
+TEST_F(HostileFixture, StartWithoutTheTextRemovesTheLeftoversToo)
+{
+    PutLeftovers();
+    const TreeSnapshot before = m_folder.Snapshot();
+
+    EXPECT_FALSE(m_viewer.Start());
+    EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), kIndexInTree), LeftoversRemoved());
 }
 
 }

@@ -188,13 +188,20 @@ TEST_P(ViewerHighDpiTest, ScrollBarIsTheSystemsWidthAndItsThumbStandsOut)
     EXPECT_EQ(nBar, GetParam().nDotsPerInch / 6) << "16 pixels at 96 dots per inch";
 }
 
+// How wide a label is when drawn in that font: its advance, or its ink where
+// that reaches further, each shaped on its own.
+int DrawnWidth(const QFontMetrics& metrics, const QString& label)
+{
+    return std::max(metrics.horizontalAdvance(label), metrics.boundingRect(label).right() + 1);
+}
+
 // Whether a label drawn in that font stands whole in that rectangle: its
 // advance and its ink both end inside it.
 ::testing::AssertionResult StandsWhole(const std::string& strLabel, const platform::LabelArea& area)
 {
     const QFontMetrics metrics(area.font);
     const QString label = QString::fromStdString(strLabel);
-    const int nWidth = std::max(metrics.horizontalAdvance(label), metrics.boundingRect(label).right() + 1);
+    const int nWidth = DrawnWidth(metrics, label);
     if (nWidth <= area.rect.width() && metrics.height() <= area.rect.height())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << strLabel << " needs " << nWidth << " x " << metrics.height()
@@ -210,6 +217,13 @@ TEST_P(ViewerHighDpiTest, DateSelectorShowsEveryLabelOfEveryStyleWholeClosedAndD
         const platform::LabelArea closed = platform::ClosedLabelArea(pSelector);
         const std::vector<platform::LabelArea> dropped = platform::DroppedLabelAreas(pSelector);
         ASSERT_EQ(dropped.size(), 365u);
+        // The box measures the ink only of the labels that can be the
+        // widest; the result is that of measuring every label whole.
+        const QFontMetrics metrics(closed.font);
+        int nWidest = 0;
+        for (int i = 0; i < SelectorCount(); ++i)
+            nWidest = std::max(nWidest, DrawnWidth(metrics, QString::fromStdString(Label(i))));
+        EXPECT_EQ(platform::WidestLabelWidth(pSelector), nWidest) << "style " << nStyle;
         int nCut = 0;
         for (int i = 0; i < SelectorCount() && nCut < 3; ++i) {
             for (const platform::LabelArea& area : { closed, dropped[static_cast<std::size_t>(i)] }) {
