@@ -46,7 +46,9 @@ void Report(FileFault* pFault, const FileFault& fault)
 DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault, FileStatus* pStatus)
 {
     // Non-blocking, so that opening a FIFO returns at once; the descriptor is
-    // checked before anything is read from it.
+    // checked before anything is read from it. Only a regular file gets past
+    // that check, and reads of a regular file ignore O_NONBLOCK, so the flag
+    // stays.
     DataDescriptor file(open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) {
         Report(pFault, FaultOfError(errno));
@@ -61,9 +63,6 @@ DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault,
         Report(pFault, *fault);
         return {};
     }
-    // Reads block again as usual; a read-only descriptor has no other status
-    // flag to keep.
-    fcntl(file.Get(), F_SETFL, 0);
     if (pStatus != nullptr)
         *pStatus = *status;
     return file;
