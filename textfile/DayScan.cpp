@@ -1,5 +1,6 @@
 #include "textfile/DayScan.h"
 
+#include "core/DateLabel.h"
 #include "core/DaysOfYear.h"
 #include "textfile/FileStatus.h"
 #include "textfile/LabelSearch.h"
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <sys/types.h>
 
@@ -104,8 +106,15 @@ TextScan ScanDayLabels(std::FILE* pStream, std::int32_t nYear, DateStyle nStyle,
     TextScan scan;
     scan.nTextSize = MeasureText(pStream);
     ScanWindow window(pStream, scan.nTextSize);
+    // The labels of the usual style are made once a process; a text's own
+    // style is formatted a day at a time.
+    const PaddedDateLabelTable& aPadded = PaddedDateLabels();
+    std::string strFormatted;
     for (const YearDay day : DaysOfYear(nYear)) {
-        const std::string strLabel = FormatDateLabel(day.nMonth, day.nDay, nStyle);
+        if (nStyle != kStyleFullPadded)
+            strFormatted = FormatDateLabel(day.nMonth, day.nDay, nStyle);
+        const std::string& strLabel
+            = nStyle == kStyleFullPadded ? PaddedDateLabel(aPadded, day.nMonth, day.nDay) : strFormatted;
         const auto nOffset = window.Find(strLabel);
         if (!nOffset)
             break;

@@ -15,7 +15,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/detail/ComboBoxStyle.h"
 #include "platform/detail/DropListDelegate.h"
-#include "platform/detail/DropListView.h"
+#include "platform/detail/DropListKeys.h"
 #include "platform/detail/TextCodec.h"
 
 namespace platform::detail {
@@ -44,7 +44,9 @@ ComboBoxWidget::ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget*
     ComboBoxStyle* style = ComboBoxStyle::Create();
     style->setParent(this);
     setStyle(style);
-    setView(new DropListView([this](int nRow) { Choose(nRow); }));
+    // The list Qt made for the box with the style is the one dropped down:
+    // one of our own in its place would make a second.
+    new DropListKeys(view(), [this](int nRow) { Choose(nRow); });
     setItemDelegate(new DropListDelegate(this));
     // activated is the user's change; setCurrentIndex never emits it.
     QObject::connect(this, &QComboBox::activated, this, [this] { NotifyIfChanged(); });

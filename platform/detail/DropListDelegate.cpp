@@ -1,10 +1,40 @@
 #include "platform/detail/DropListDelegate.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QStringView>
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace platform::detail {
+
+namespace {
+
+// Where a text's advance and its ink end, unrounded.
+struct TextExtent {
+    qreal nAdvance = 0;
+    qreal nInkRight = 0;
+};
+
+TextExtent MeasurePart(const QFontMetricsF& metrics, QStringView part)
+{
+    const QString text = part.toString();
+    return { metrics.horizontalAdvance(text), metrics.boundingRect(text).right() };
+}
+
+// What makes two labels drawn alike: the same head, and tails of the same
+// advance, ink and last character.
+using LookAlike = std::tuple<qsizetype, qreal, qreal, char16_t>;
+
+// The estimate of a label's ink is off by less than a pixel at either end,
+// where glyph boxes are rounded; a label within this much of the widest
+// estimate may be the widest.
+constexpr qreal kEstimateSlack = 3;
+
+}
 
 int DropListDelegate::LabelWidth(const QFontMetrics& metrics, const QString& label)
 {
@@ -13,23 +43,59 @@ int DropListDelegate::LabelWidth(const QFontMetrics& metrics, const QString& lab
 
 int DropListDelegate::WidestLabelWidth(const QFontMetrics& metrics, const QStringList& labels, int nWidest)
 {
-    // Ink reaches past a label's advance by at most the deepest overhang of
-    // a glyph of the font beyond its own advance, its right bearing, and
-    // what kerning takes back from the glyphs after the one that overhangs:
-    // less than a letter's width. A label whose advance falls short of the
-    // widest by more than that cannot be the widest, and its ink, a second
-    // shaping, is never measured.
-    const int nOverhang = std::max(0, -metrics.minRightBearing()) + metrics.averageCharWidth();
-    std::vector<int> aAdvances;
-    aAdvances.reserve(static_cast<std::size_t>(labels.size()));
-    for (const QString& label : labels) {
-        aAdvances.push_back(metrics.horizontalAdvance(label));
-        nWidest = std::max(nWidest, aAdvances.back());
-    }
-    const int nWidestAdvance = nWidest;
+    // Shaping a label is nearly all that measuring it costs, and the labels
+    // of a long list repeat their words: "September 01" to "September 30".
+    // A label is split at its last blank into a head and a tail that both
+    // hold the blank, so that the glyphs on either side of it are placed as
+    // in the whole label, and each distinct part is shaped once. Where a font
+    // places glyphs by pairs, as Latin fonts kern, the head's advance and the
+    // tail's, less one blank, are the label's own advance; its ink ends where
+    // the tail's does, give or take the rounding of glyph boxes. Only the
+    // labels that this estimate puts near the widest are measured whole, and
+    // of those that share a head and whose tails have the same advance, ink
+    // and last character, one: they are drawn alike to the pixel.
+    const QFontMetricsF unrounded(metrics);
+    const qreal nBlank = unrounded.horizontalAdvance(QLatin1Char(' '));
+    QHash<QStringView, qsizetype> headNumbers;
+    std::vector<TextExtent> aHeads;
+    QHash<QStringView, TextExtent> tails;
+    struct Estimate {
+        qsizetype nLabel;
+        qreal nWidth;
+        LookAlike alike;
+    };
+    std::vector<Estimate> aEstimates;
+    aEstimates.reserve(static_cast<std::size_t>(labels.size()));
+    qreal nWidestEstimate = nWidest;
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        if (aAdvances[static_cast<std::size_t>(i)] + nOverhang >= nWidestAdvance)
-            nWidest = std::max(nWidest, metrics.boundingRect(labels[i]).right() + 1);
+        const QString& label = labels[i];
+        const qsizetype nBlankAt = label.lastIndexOf(QLatin1Char(' '));
+        if (nBlankAt < 0) {
+            nWidest = std::max(nWidest, LabelWidth(metrics, label));
+            nWidestEstimate = std::max<qreal>(nWidestEstimate, nWidest);
+            continue;
+        }
+        const QStringView headText = QStringView(label).left(nBlankAt + 1);
+        auto headNumber = headNumbers.constFind(headText);
+        if (headNumber == headNumbers.constEnd()) {
+            headNumber = headNumbers.insert(headText, static_cast<qsizetype>(aHeads.size()));
+            aHeads.push_back(MeasurePart(unrounded, headText));
+        }
+        const TextExtent& head = aHeads[static_cast<std::size_t>(*headNumber)];
+        const QStringView tailText = QStringView(label).mid(nBlankAt);
+        auto tail = tails.constFind(tailText);
+        if (tail == tails.constEnd())
+            tail = tails.insert(tailText, MeasurePart(unrounded, tailText));
+        const qreal nTailAt = head.nAdvance - nBlank;
+        const qreal nEstimate = std::max({ nTailAt + tail->nAdvance, head.nInkRight, nTailAt + tail->nInkRight });
+        nWidestEstimate = std::max(nWidestEstimate, nEstimate);
+        aEstimates.push_back(
+            { i, nEstimate, { *headNumber, tail->nAdvance, tail->nInkRight, label.back().unicode() } });
+    }
+    std::set<LookAlike> measured;
+    for (const Estimate& estimate : aEstimates) {
+        if (estimate.nWidth + kEstimateSlack >= nWidestEstimate && measured.insert(estimate.alike).second)
+            nWidest = std::max(nWidest, LabelWidth(metrics, labels[estimate.nLabel]));
     }
     return nWidest;
 }

@@ -23,8 +23,8 @@ public:
     // How wide a label is when drawn: its advance, or its ink where that
     // reaches further.
     static int LabelWidth(const QFontMetrics& metrics, const QString& label);
-    // The largest of nWidest and the LabelWidth of every label, with the ink
-    // measured only of the labels whose advance comes near the widest.
+    // The largest of nWidest and the LabelWidth of every label, measured
+    // whole only for the labels that can be the widest.
     static int WidestLabelWidth(const QFontMetrics& metrics, const QStringList& labels, int nWidest = 0);
     static int RowHeight(const QFontMetrics& metrics) { return metrics.height() + kRowPadding; }
     // Where the label of the row at rcRow stands.

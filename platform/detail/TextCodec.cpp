@@ -1,6 +1,7 @@
 #include "platform/detail/TextCodec.h"
 
 #include <QList>
+#include <algorithm>
 
 #include "codec/TextDecoding.h"
 
@@ -8,6 +9,10 @@ namespace platform::detail {
 
 QString ToQString(std::string_view text)
 {
+    // ASCII reads the same in every encoding a text may have, and most texts
+    // (every date label) are nothing else.
+    if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const std::u32string characters = DecodeText(text);
     return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
 }
