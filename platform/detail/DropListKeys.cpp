@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <utility>
 
 namespace platform::detail {
@@ -21,8 +22,12 @@ bool DropListKeys::eventFilter(QObject* watched, QEvent* event)
     // The press goes on to the box's own watch and the list from here, so
     // that the move it made is known once it is done.
     const int nBefore = m_pList->currentIndex().row();
+    // What the key does may end the box, and this watch with it.
+    const QPointer<DropListKeys> alive(this);
     m_bDelivering = true;
     QCoreApplication::sendEvent(watched, event);
+    if (alive.isNull())
+        return true;
     m_bDelivering = false;
     const int nAfter = m_pList->currentIndex().row();
     if (nAfter >= 0 && nAfter != nBefore)
