@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "platform/detail/ComboBoxStyle.h"
 #include "platform/detail/FontResolver.h"
 #include "platform/detail/TestHooks.h"
 
@@ -47,9 +48,10 @@ std::optional<int> CWinApp::RunWithoutWindows(const std::vector<std::string>&)
 
 BOOL CWinApp::Enable3dControlsStatic()
 {
-    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
-    if (style == nullptr)
+    QStyle* base = QStyleFactory::create(QStringLiteral("Windows"));
+    if (base == nullptr)
         return FALSE;
+    QStyle* style = platform::detail::ComboBoxStyle::Over(base);
     QApplication::setStyle(style); // the application takes ownership
     QApplication::setPalette(style->standardPalette());
     return TRUE;

@@ -14,6 +14,16 @@ ComboBoxStyle* ComboBoxStyle::Create()
     return new ComboBoxStyle(QStyleFactory::create(QApplication::style()->name()));
 }
 
+ComboBoxStyle* ComboBoxStyle::Over(QStyle* base)
+{
+    return new ComboBoxStyle(base);
+}
+
+bool ComboBoxStyle::IsApplicationStyle()
+{
+    return dynamic_cast<const ComboBoxStyle*>(QApplication::style()) != nullptr;
+}
+
 int ComboBoxStyle::styleHint(
     StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
 {

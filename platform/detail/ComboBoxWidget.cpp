@@ -41,13 +41,11 @@ ComboBoxWidget::ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget*
 {
     setEditable(false);
     setFocusPolicy(TabFocusPolicy(dwStyle));
-    ComboBoxStyle* style = ComboBoxStyle::Create();
-    style->setParent(this);
-    setStyle(style);
-    // The list Qt made for the box with the style is the one dropped down:
-    // one of our own in its place would make a second.
-    new DropListKeys(view(), [this](int nRow) { Choose(nRow); });
-    setItemDelegate(new DropListDelegate(this));
+    if (!ComboBoxStyle::IsApplicationStyle()) {
+        ComboBoxStyle* style = ComboBoxStyle::Create();
+        style->setParent(this);
+        setStyle(style);
+    }
     // activated is the user's change; setCurrentIndex never emits it.
     QObject::connect(this, &QComboBox::activated, this, [this] { NotifyIfChanged(); });
 }
@@ -165,10 +163,32 @@ LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void ComboBoxWidget::SetListScrollBar(Qt::ScrollBarPolicy policy)
+{
+    m_listScrollBar = policy;
+    if (m_bListMade)
+        view()->setVerticalScrollBarPolicy(policy);
+}
+
+QAbstractItemView* ComboBoxWidget::DropList()
+{
+    QAbstractItemView* list = view();
+    if (m_bListMade)
+        return list;
+    // The list Qt makes for the box is the one dropped down (one of our own
+    // in its place would make a second), made only when first needed: most
+    // boxes are never dropped before their dialog has painted.
+    m_bListMade = true;
+    new DropListKeys(list, [this](int nRow) { Choose(nRow); });
+    setItemDelegate(new DropListDelegate(this));
+    list->setVerticalScrollBarPolicy(m_listScrollBar);
+    return list;
+}
+
 void ComboBoxWidget::showPopup()
 {
     InsertWaitingItems();
-    QAbstractItemView* list = view();
+    QAbstractItemView* list = DropList();
     list->setFont(font());
     QStringList labels;
     labels.reserve(count());
@@ -187,7 +207,7 @@ void ComboBoxWidget::BasePaint(QPaintEvent* /*event*/)
     const Parts parts = PartsOf(rect(), m_nWidestLabel);
     qDrawWinPanel(&painter, rect(), colours, true, &colours.brush(QPalette::Base));
 
-    const bool bDropped = view()->isVisible();
+    const bool bDropped = m_bListMade && view()->isVisible();
     qDrawWinButton(&painter, parts.rcArrow, colours, bDropped, &colours.brush(QPalette::Button));
     QStyleOption arrow;
     arrow.initFrom(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QRect>
 
@@ -47,6 +48,8 @@ public:
         InsertWaitingItems();
         return m_nWidestLabel;
     }
+    // Whether the dropped list shows a scroll bar when its rows need one.
+    void SetListScrollBar(Qt::ScrollBarPolicy policy);
     void showPopup() override;
 
     bool event(QEvent* event) override;
@@ -63,11 +66,15 @@ private:
     void NotifyIfChanged();
     // Puts the items still waiting into the list.
     void InsertWaitingItems() const;
+    // The list that drops down, made ready when first asked for.
+    QAbstractItemView* DropList();
 
     // Mutable: a size asked for, which changes nothing one can see, inserts them too.
     mutable QStringList m_aWaiting;
     mutable int m_nWidestLabel = 0;
     mutable int m_nKnownSelection = -1;
+    bool m_bListMade = false;
+    Qt::ScrollBarPolicy m_listScrollBar = Qt::ScrollBarAsNeeded;
 };
 
 } // namespace platform::detail

@@ -80,8 +80,7 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
         const int closedHeight = combo->sizeHint().height();
         const int itemHeight = DropListDelegate::RowHeight(QFontMetrics(combo->font()));
         combo->setMaxVisibleItems(std::max(1, (area.height() - closedHeight) / itemHeight));
-        combo->view()->setVerticalScrollBarPolicy(
-            (item.dwStyle & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        combo->SetListScrollBar((item.dwStyle & WS_VSCROLL) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         widget->setGeometry(QRect(area.topLeft(), QSize(area.width(), closedHeight)));
         break;
     }

@@ -3,6 +3,7 @@
 // after, with what ExitInstance returns.
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <cstdio>
@@ -14,13 +15,20 @@
 
 namespace {
 
+// The layer's style may stand over the look it draws with.
+bool IsWindowsLook(const QStyle* pStyle)
+{
+    if (const auto* pProxy = qobject_cast<const QProxyStyle*>(pStyle))
+        pStyle = pProxy->baseStyle();
+    return pStyle->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+}
+
 class CProbeApp : public CWinApp {
 public:
     BOOL InitInstance() override
     {
         test::RegisterTestDialogs();
-        m_bStyled = Enable3dControlsStatic() == TRUE
-            && QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+        m_bStyled = Enable3dControlsStatic() == TRUE && IsWindowsLook(QApplication::style());
         platform::ScopedDialogHook hook([](CDialog& shown) { QTest::keyClick(shown.m_hWnd, Qt::Key_Return); });
         test::CLogDialog dlg;
         m_pMainWnd = &dlg;

@@ -209,6 +209,36 @@ TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus)
     EXPECT_EQ(test::Focused(), list);
 }
 
+// The template's scroll bar style reaches the dropped list, whether it is
+// set before the list is first made or after.
+struct ScrollBarRow {
+    const char* pszName;
+    Qt::ScrollBarPolicy policy;
+    bool bSetAfterDropping;
+};
+
+class ComboScrollBarTest : public ::testing::TestWithParam<ScrollBarRow> { };
+
+TEST_P(ComboScrollBarTest, DroppedListKeepsTheScrollBarStyle)
+{
+    const ScrollBarRow& row = GetParam();
+    platform::detail::ComboBoxWidget combo(1, CBS_DROPDOWNLIST | WS_VSCROLL, 0, nullptr);
+    combo.show();
+    if (!row.bSetAfterDropping)
+        combo.SetListScrollBar(row.policy);
+    combo.showPopup();
+    if (row.bSetAfterDropping)
+        combo.SetListScrollBar(row.policy);
+    EXPECT_EQ(combo.view()->verticalScrollBarPolicy(), row.policy);
+    combo.hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ComboScrollBarTest,
+    ::testing::Values(ScrollBarRow { "no_bar_set_before", Qt::ScrollBarAlwaysOff, false },
+        ScrollBarRow { "bar_set_before", Qt::ScrollBarAsNeeded, false },
+        ScrollBarRow { "no_bar_set_while_dropped", Qt::ScrollBarAlwaysOff, true }),
+    CaseName());
+
 // The closed box over every width of its widest label: the label gets all
 // the room the box can give, the arrow button what is left of it, between
 // its least width and that of a scroll bar.
