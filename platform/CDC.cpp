@@ -155,7 +155,7 @@ int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat)
         // An empty line still has a place; only lines wholly outside are dropped.
         if (!visible.intersects(QRect(origin, QSize(qMax(1, line.width), lineHeight))))
             continue;
-        PaintLine(dc, origin, line.text, line.width, metrics);
+        PaintLine(dc, origin, line.text, line.width, metrics, line.shaped.isValid() ? &line.shaped : nullptr);
     }
     if (dc.m_pPainter != nullptr)
         dc.m_pPainter->restore();

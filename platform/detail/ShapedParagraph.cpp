@@ -1,12 +1,12 @@
 #include "platform/detail/ShapedParagraph.h"
 
-#include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
 #include <algorithm>
-#include <array>
 #include <memory>
+
+#include "platform/detail/BlankKerning.h"
 
 namespace platform::detail {
 namespace {
@@ -26,93 +26,6 @@ bool StandsForItself(QChar ch)
 }
 
 } // namespace
-
-// What kerning with blanks changes, in one font: shaped once a process for
-// each case and font, since every paragraph of a font asks for the same few.
-class BlankKerning {
-public:
-    // The table of the font, made when first asked for.
-    static std::shared_ptr<BlankKerning> Of(const QFont& font)
-    {
-        // A dialog's panels use two faces at one size at a time, the credit
-        // strip two more; room for a few sizes on top.
-        constexpr size_t kFonts = 8;
-        static std::array<std::shared_ptr<BlankKerning>, kFonts> aTables;
-        static size_t nNext = 0;
-        for (const auto& pTable : aTables) {
-            if (pTable && pTable->m_font == font)
-                return pTable;
-        }
-        auto& pTable = aTables[nNext];
-        nNext = (nNext + 1) % kFonts;
-        pTable = std::make_shared<BlankKerning>(font);
-        return pTable;
-    }
-
-    explicit BlankKerning(const QFont& font)
-        : m_font(font)
-        , m_metrics(font)
-    {
-    }
-
-    // What a letter's kerning with the blank after it takes off its advance.
-    qreal LetterLoss(QChar ch)
-    {
-        return Lookup(Case { ch, 0 }, [this, ch] {
-            const QString letter(ch);
-            return m_metrics.horizontalAdvance(letter) + m_metrics.horizontalAdvance(QStringLiteral(" "))
-                - m_metrics.horizontalAdvance(letter + u' ');
-        });
-    }
-
-    // The advance of nBlanks blanks before the letter next, or at the end of
-    // the paragraph for a null next.
-    qreal BlankRun(int nBlanks, QChar next)
-    {
-        return Lookup(Case { next, nBlanks }, [this, nBlanks, next] {
-            const QString blanks(nBlanks, u' ');
-            if (next.isNull())
-                return m_metrics.horizontalAdvance(blanks);
-            return m_metrics.horizontalAdvance(blanks + next) - m_metrics.horizontalAdvance(QString(next));
-        });
-    }
-
-private:
-    // A letter's loss (nBlanks 0), or a run of blanks before a letter.
-    struct Case {
-        QChar ch;
-        int nBlanks;
-        bool operator==(const Case&) const = default;
-    };
-
-    // The common cases, a letter of the first 256 and no blank or one, are
-    // looked up at once; the others are searched.
-    static constexpr size_t kDirect = 256;
-    static constexpr int kDirectBlanks = 2;
-
-    template<class Shape> qreal Lookup(const Case& key, const Shape& shape)
-    {
-        const bool bDirect = key.ch.unicode() < kDirect && key.nBlanks < kDirectBlanks;
-        if (bDirect) {
-            std::optional<qreal>& known = m_aDirect[static_cast<size_t>(key.nBlanks)][key.ch.unicode()];
-            if (!known)
-                known = shape();
-            return *known;
-        }
-        for (const auto& [known, nAdvance] : m_aOthers) {
-            if (known == key)
-                return nAdvance;
-        }
-        const qreal nAdvance = shape();
-        m_aOthers.emplace_back(key, nAdvance);
-        return nAdvance;
-    }
-
-    QFont m_font;
-    QFontMetricsF m_metrics;
-    std::array<std::array<std::optional<qreal>, kDirect>, kDirectBlanks> m_aDirect {};
-    std::vector<std::pair<Case, qreal>> m_aOthers;
-};
 
 ShapedParagraph::ShapedParagraph(const QString& text, const QFont& font)
     : m_text(text)
@@ -146,10 +59,22 @@ ShapedParagraph::ShapedParagraph(const QString& text, const QFont& font)
         while (wordEnd > start && text[wordEnd - 1] == u' ')
             --wordEnd;
         QTextLine line = layout.createLine();
-        line.setNumColumns(static_cast<int>(end - start));
+        // Qt counts the columns in glyphs: a ligature in the word makes the
+        // line reach into the next one, until it is asked for fewer.
+        int nColumns = static_cast<int>(end - start);
+        line.setNumColumns(nColumns);
+        while (line.textLength() > end - start && nColumns > 1)
+            line.setNumColumns(--nColumns);
+        if (line.textLength() != end - start) {
+            m_bMeasured = false;
+            break;
+        }
         m_aWordEnds.push_back(wordEnd);
         m_aStartX.push_back(x);
-        x += line.naturalTextWidth();
+        // A line's natural width adds the ink of its last glyph past its
+        // advance; a blank has none, the paragraph's last letter may.
+        x += bLast ? line.cursorToX(static_cast<int>(end)) - line.cursorToX(static_cast<int>(start))
+                   : line.naturalTextWidth();
         const qreal nBlanks
             = end > wordEnd ? m_pKerning->BlankRun(static_cast<int>(end - wordEnd), bLast ? QChar() : text[end]) : 0;
         m_aEndX.push_back(x - nBlanks);
@@ -187,6 +112,8 @@ std::optional<qreal> ShapedParagraph::XOfEnd(qsizetype nPos) const
 
 std::optional<qreal> ShapedParagraph::StretchWidth(qsizetype nFrom, qsizetype nTo) const
 {
+    if (!m_bMeasured)
+        return std::nullopt;
     if (nFrom >= nTo)
         return nFrom == nTo ? std::optional<qreal>(0) : std::nullopt;
     const auto from = XOfStart(nFrom);

@@ -32,6 +32,8 @@ public:
     // starts or ends.
     static bool CanShape(const QString& text);
 
+    const QString& Text() const { return m_text; }
+
     // The width of the characters nFrom..nTo drawn on their own.
     std::optional<qreal> StretchWidth(qsizetype nFrom, qsizetype nTo) const;
 
@@ -49,6 +51,9 @@ private:
     std::vector<qreal> m_aStartX;
     std::vector<qreal> m_aEndX;
     qreal m_nWidth = 0;
+    // False when Qt could not lay out the words one by one: then no stretch
+    // is answered.
+    bool m_bMeasured = true;
 };
 
 } // namespace platform::detail

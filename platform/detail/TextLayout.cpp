@@ -26,7 +26,7 @@ std::vector<QString> SplitParagraphs(const QString& text)
 
 TextLine Slice(const QString& text, qsizetype from, qsizetype count, int width)
 {
-    return TextLine { text.mid(from, count), width };
+    return TextLine { text.mid(from, count), width, {} };
 }
 
 qsizetype SkipSpaces(const QString& text, qsizetype pos)
@@ -185,8 +185,8 @@ void WrapParagraph(const QString& text, int nMaxWidth, const StretchMeasure& wid
     }
 }
 
-std::vector<TextLine> LayoutParagraphs(
-    const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure, const CharMeasure& charWidth)
+std::vector<TextLine> LayoutParagraphs(const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure,
+    const CharMeasure& charWidth, const ParagraphLines& laidOut)
 {
     std::vector<TextLine> lines;
     if (text.isEmpty())
@@ -195,12 +195,17 @@ std::vector<TextLine> LayoutParagraphs(
     const std::vector<QString> paragraphs = SplitParagraphs(text);
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         const QString& paragraph = paragraphs[i];
-        const StretchMeasure widthOf = measure(paragraph, static_cast<int>(i));
         if (!wrap || paragraph.isEmpty()) {
-            lines.push_back(TextLine { paragraph, widthOf(0, paragraph.size()) });
-        } else {
-            WrapParagraph(paragraph, nMaxWidth, widthOf, charWidth, lines);
+            const StretchMeasure widthOf = measure(paragraph, static_cast<int>(i));
+            lines.push_back(TextLine { paragraph, widthOf(0, paragraph.size()), {} });
+            continue;
         }
+        const qsizetype rest = laidOut ? laidOut(paragraph, lines) : 0;
+        if (rest >= paragraph.size())
+            continue;
+        // A rest that starts at a word breaks as a paragraph of its own.
+        const QString restText = rest > 0 ? paragraph.mid(rest) : paragraph;
+        WrapParagraph(restText, nMaxWidth, measure(restText, static_cast<int>(i)), charWidth, lines);
     }
     return lines;
 }
@@ -213,12 +218,13 @@ std::vector<TextLine> LayoutText(
     const auto byText = [&measure](const QString& paragraph, int) -> StretchMeasure {
         return [&measure, &paragraph](qsizetype from, qsizetype to) { return measure(paragraph.mid(from, to - from)); };
     };
-    return LayoutParagraphs(text, nFormat, nMaxWidth, byText, charWidth);
+    return LayoutParagraphs(text, nFormat, nMaxWidth, byText, charWidth, {});
 }
 
-std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure)
+std::vector<TextLine> LayoutText(
+    const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure, const ParagraphLines& laidOut)
 {
-    return LayoutParagraphs(text, nFormat, nMaxWidth, measure, {});
+    return LayoutParagraphs(text, nFormat, nMaxWidth, measure, {}, laidOut);
 }
 
 } // namespace platform::detail

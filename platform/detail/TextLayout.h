@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextLine>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace platform::detail {
 struct TextLine {
     QString text;
     int width = 0; // as the measure gave it
+    // The line as a layout shaped it, to be drawn from; invalid when the
+    // line is to be shaped when drawn.
+    QTextLine shaped;
 };
 
 // The width of a text in the font it is drawn in.
@@ -26,6 +30,10 @@ using StretchMeasure = std::function<int(qsizetype nFrom, qsizetype nTo)>;
 // 0), asked for once before its lines are broken. The StretchMeasure is used
 // only until the next paragraph's is asked for.
 using ParagraphMeasure = std::function<StretchMeasure(const QString& paragraph, int nParagraph)>;
+// Lays out the lines of a paragraph as far as it can (appending them to
+// lines) and returns where the rest starts: at a word, or at the paragraph's
+// end. The rest is broken as the other paragraphs are.
+using ParagraphLines = std::function<qsizetype(const QString& paragraph, std::vector<TextLine>& lines)>;
 
 // Breaks a text into lines as DrawText does: at CR, LF or CR LF (each one
 // line break), and with DT_WORDBREAK at the word gaps that keep each line
@@ -43,7 +51,9 @@ std::vector<TextLine> LayoutText(
     const QString& text, UINT nFormat, int nMaxWidth, const Measure& measure, const CharMeasure& charWidth = {});
 
 // The same, with the widths of each paragraph's stretches from measure, and
-// each word's estimated from them.
-std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure);
+// each word's estimated from them; with DT_WORDBREAK each paragraph's first
+// lines come from laidOut where given.
+std::vector<TextLine> LayoutText(const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure,
+    const ParagraphLines& laidOut = {});
 
 } // namespace platform::detail

@@ -40,8 +40,10 @@ const std::vector<TextLine>& TextLayoutCache::Lines(
     // one, else each on its own.
     const auto byParagraph = [this, &font, &metrics](const QString& paragraph, int nParagraph) -> StretchMeasure {
         const auto nAt = static_cast<size_t>(nParagraph);
-        if (nAt >= m_aShaped.size()) {
+        if (nAt >= m_aShaped.size())
             m_aShaped.resize(nAt + 1);
+        if (!m_aShaped[nAt] || m_aShaped[nAt]->Text() != paragraph) {
+            m_aShaped[nAt].reset();
             if (ShapedParagraph::CanShape(paragraph))
                 m_aShaped[nAt] = std::make_unique<ShapedParagraph>(paragraph, font);
         }
@@ -54,7 +56,17 @@ const std::vector<TextLine>& TextLayoutCache::Lines(
             return metrics.horizontalAdvance(paragraph.mid(from, to - from));
         };
     };
-    entry.lines = LayoutText(qtext, nFormat, nMaxWidth, byParagraph);
+    // Each paragraph's lines drawn from Qt's layout of it as far as they
+    // are DrawText's.
+    entry.aLaidOut.clear();
+    const auto laidOut = [&entry, &font, nMaxWidth](const QString& paragraph, std::vector<TextLine>& lines) {
+        if (!LaidOutParagraph::CanLayOut(paragraph))
+            return qsizetype { 0 };
+        entry.aLaidOut.push_back(std::make_unique<LaidOutParagraph>(paragraph, font, nMaxWidth, lines));
+        return entry.aLaidOut.back()->RestStart();
+    };
+    std::vector<TextLine> lines = LayoutText(qtext, nFormat, nMaxWidth, byParagraph, laidOut);
+    entry.lines = std::move(lines);
     entry.bUsed = true;
     return entry.lines;
 }

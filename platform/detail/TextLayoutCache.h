@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "platform/detail/LaidOutParagraph.h"
 #include "platform/detail/ShapedParagraph.h"
 #include "platform/detail/TextLayout.h"
 
@@ -37,15 +38,17 @@ private:
         int nMaxWidth = 0;
         QFont font;
         std::vector<TextLine> lines;
+        // The layouts that the lines drawn from a shaping belong to.
+        std::vector<std::unique_ptr<LaidOutParagraph>> aLaidOut;
         bool bUsed = false;
     };
 
     std::array<Entry, kEntries> m_entries;
     size_t m_nNext = 0; // the entry that a new layout replaces: the oldest
 
-    // The paragraphs of the last text laid out, each shaped once in its font
-    // (null where it cannot be): laid out at another width, the text is not
-    // shaped again.
+    // The paragraphs (or their rests) of the last text broken word by word,
+    // each shaped once in its font (null where it cannot be): broken at
+    // another width, the text is not shaped again.
     std::string m_shapedText;
     QFont m_shapedFont;
     std::vector<std::unique_ptr<ShapedParagraph>> m_aShaped;

@@ -206,8 +206,9 @@ class ShapedLayoutTest : public ::testing::TestWithParam<ShapedRow> { };
 
 // The layout from one shaping of each paragraph breaks and measures every
 // line as measuring each candidate line on its own does, in a real font
-// that kerns letters with the blanks beside them (A, L, P, T, Y), with
-// ligatures, and with what it cannot shape whole (a tab, a soft hyphen).
+// that kerns letters with the blanks beside them (A, L, P, T, Y), in faces
+// that join letters into ligatures, where Qt's own line breaking differs,
+// and with what it cannot shape whole (a tab, a soft hyphen).
 TEST_P(ShapedLayoutTest, BreaksAndMeasuresAsEachLineOnItsOwn)
 {
     const ShapedRow& row = GetParam();
@@ -237,6 +238,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ShapedLayoutTest,
         ShapedRow { "regular_6_points", kKerningText, "Arial", 8 },
         ShapedRow { "bold_24_points", kKerningText, "Arial Bold", 32 },
         ShapedRow { "tab_and_soft_hyphen", "Tab\there, soft\xADhyphen A T and Y end", "Arial", 13 },
+        // Qt's layout also breaks after hyphens and dashes, and weighs the
+        // ink past a line's last glyph: italic f, ! and ? reach past their
+        // advance.
+        ShapedRow { "hyphens_and_dashes", "a well-known, self-evident truth \x96 and/or more\x97or\x97less; re-read it",
+            "Arial", 13 },
+        ShapedRow { "italic_ink_past_the_advance", "Who shall ascend? Selah! Chief of staff, a leaf, if f; (a) \x93q\x94 end!",
+            "Arial Italic", 13 },
+        ShapedRow { "a_face_with_ligatures", kKerningText, "DejaVu Sans", 13 },
+        ShapedRow { "italic_face_with_ligatures", kKerningText, "DejaVu Serif Italic", 16 },
         ShapedRow { "paragraphs_of_blanks", "    \r\n  A  \r\n\r\nT   Y", "Arial", 13 }),
     CaseName());
 
