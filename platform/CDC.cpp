@@ -180,6 +180,8 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
         option.setWrapMode(QTextOption::WrapAnywhere);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         layout.setTextOption(option);
+        // Kept past the layout's end, so that the line is drawn from them.
+        layout.setCacheEnabled(true);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setNumColumns(static_cast<int>(text.size()));

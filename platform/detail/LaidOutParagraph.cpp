@@ -84,6 +84,9 @@ LaidOutParagraph::LaidOutParagraph(const QString& text, const QFont& font, int n
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::WordWrap);
     m_layout.setTextOption(option);
+    // Qt drops a layout's glyphs when it ends, unless asked to keep them:
+    // the lines are drawn from them.
+    m_layout.setCacheEnabled(true);
     const std::shared_ptr<BlankKerning> pKerning = BlankKerning::Of(font);
     const QFontMetricsF metrics(font);
     const qsizetype size = text.size();
