@@ -25,6 +25,28 @@ bool StandsForItself(QChar ch)
         || (code >= 0x20A0 && code <= 0x20CF) || (code >= 0x2100 && code <= 0x214F);
 }
 
+// Lays line out over exactly nCharacters characters, or returns false.
+// Qt counts a line's columns in glyphs, and a ligature is one glyph for
+// several characters: asked for as many columns as characters, the line
+// reaches into the next word. Each glyph holds a character at least, so the
+// right count lies within the overshoot below, and is searched by halving:
+// a few layouts of the line, however many ligatures it holds.
+bool TakeCharacters(QTextLine& line, int nCharacters)
+{
+    line.setNumColumns(nCharacters);
+    if (line.textLength() <= nCharacters)
+        return line.textLength() == nCharacters;
+    int nFits = std::max(1, nCharacters - (line.textLength() - nCharacters)); // at most nCharacters taken
+    int nOver = nCharacters; // more taken
+    while (nOver - nFits > 1) {
+        const int nMiddle = nFits + (nOver - nFits) / 2;
+        line.setNumColumns(nMiddle);
+        (line.textLength() <= nCharacters ? nFits : nOver) = nMiddle;
+    }
+    line.setNumColumns(nFits);
+    return line.textLength() == nCharacters;
+}
+
 } // namespace
 
 ShapedParagraph::ShapedParagraph(const QString& text, const QFont& font)
@@ -59,13 +81,7 @@ ShapedParagraph::ShapedParagraph(const QString& text, const QFont& font)
         while (wordEnd > start && text[wordEnd - 1] == u' ')
             --wordEnd;
         QTextLine line = layout.createLine();
-        // Qt counts the columns in glyphs: a ligature in the word makes the
-        // line reach into the next one, until it is asked for fewer.
-        int nColumns = static_cast<int>(end - start);
-        line.setNumColumns(nColumns);
-        while (line.textLength() > end - start && nColumns > 1)
-            line.setNumColumns(--nColumns);
-        if (line.textLength() != end - start) {
+        if (!TakeCharacters(line, static_cast<int>(end - start))) {
             m_bMeasured = false;
             break;
         }
