@@ -97,8 +97,9 @@ LaidOutParagraph::LaidOutParagraph(const QString& text, const QFont& font, int n
         QTextLine line = m_layout.createLine();
         line.setLineWidth(nMaxWidth + kRoundingRoom);
         const qsizetype end = start + line.textLength();
-        // Qt broke inside a word (after a hyphen), or took nothing.
-        if (end <= start || (end < size && !IsBlank(text[end - 1])))
+        // Qt broke inside a word (after a hyphen), inside a run of blanks
+        // wider than the line, or took nothing.
+        if (end <= start || (end < size && (!IsBlank(text[end - 1]) || IsBlank(text[end]))))
             break;
         // Qt leaves a word wider than the line whole.
         if (line.naturalTextWidth() > line.width())

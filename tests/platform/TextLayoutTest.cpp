@@ -247,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ShapedLayoutTest,
             "Arial Italic", 13 },
         ShapedRow { "a_face_with_ligatures", kKerningText, "DejaVu Sans", 13 },
         ShapedRow { "italic_face_with_ligatures", kKerningText, "DejaVu Serif Italic", 16 },
+        ShapedRow { "blanks_wider_than_the_line", "a                                        b c d e", "Arial", 13 },
         ShapedRow { "a_run_of_ligatures", "ffffffffffffffffffffffffffffff fi x ffl", "DejaVu Sans", 13 },
         ShapedRow { "paragraphs_of_blanks", "    \r\n  A  \r\n\r\nT   Y", "Arial", 13 }),
     CaseName());
