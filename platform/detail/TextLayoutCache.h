@@ -16,9 +16,10 @@
 namespace platform::detail {
 
 // The last few texts that DrawText laid out on one device context, with the
-// lines they broke into. A paint that first measures a text (DT_CALCRECT),
-// measures it again narrower for a scroll bar, then draws it, lays it out
-// once per width instead of once per call, and shapes it once.
+// lines they broke into and the layouts those lines are drawn from. A paint
+// that first measures a text (DT_CALCRECT), measures it again narrower for
+// a scroll bar, then draws it, lays it out once per width instead of once
+// per call, and draws it without shaping it again.
 class TextLayoutCache {
 public:
     // The lines of text (its bytes as DrawText took them) in font, broken as
