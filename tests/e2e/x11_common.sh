@@ -25,12 +25,26 @@ window=""
 caption=""
 about=""
 
+x11_server_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+
 x11_start_server() {
-  # Xvfb picks a free display itself and tells its number.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/server.log" 2>&1 &
-  server_pid=$!
-  e2e_wait_until test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  # Xvfb picks a free display itself and tells its number. Two servers
+  # started at once (the end-to-end tests run side by side) can reach for the
+  # same number, and the later one gives up after telling it: a server that
+  # does not answer is started again.
+  for _ in 1 2 3; do
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >>"$work/server.log" 2>&1 &
+    server_pid=$!
+    e2e_wait_until test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    if kill -0 "$server_pid" 2>/dev/null && e2e_wait_until x11_server_answers && kill -0 "$server_pid" 2>/dev/null; then
+      return 0
+    fi
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  done
+  fail "Xvfb did not start on a display of its own"
 }
 
 # A window whose caption matches REGEX, found while the viewer runs.
