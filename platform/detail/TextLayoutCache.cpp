@@ -65,8 +65,7 @@ const std::vector<TextLine>& TextLayoutCache::Lines(
         entry.aLaidOut.push_back(std::make_unique<LaidOutParagraph>(paragraph, font, nMaxWidth, lines));
         return entry.aLaidOut.back()->RestStart();
     };
-    std::vector<TextLine> lines = LayoutText(qtext, nFormat, nMaxWidth, byParagraph, laidOut);
-    entry.lines = std::move(lines);
+    entry.lines = LayoutText(qtext, nFormat, nMaxWidth, byParagraph, laidOut);
     entry.bUsed = true;
     return entry.lines;
 }
