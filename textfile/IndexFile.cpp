@@ -4,10 +4,12 @@
 #include "textfile/Folder.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include <dirent.h>
@@ -32,6 +34,11 @@ void EncodeTable(const DayOffsetTable& aTable, IndexBytes& aBytes)
 
 void DecodeTable(const IndexBytes& aBytes, DayOffsetTable& aTable)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        // The file's byte order is the machine's: its bytes are the table.
+        std::memcpy(aTable.data(), aBytes.data(), aBytes.size());
+        return;
+    }
     for (std::size_t nSlot = 0; nSlot < aTable.size(); ++nSlot) {
         std::uint32_t nValue = 0;
         for (std::size_t nByte = 0; nByte < kIndexValueSize; ++nByte)
@@ -99,7 +106,8 @@ std::string TemporaryName()
 // index path does it.
 std::optional<DayOffsetTable> ReadTable(const DataDescriptor& file)
 {
-    IndexBytes aBytes {};
+    // Left unset: it is read whole, or not used.
+    IndexBytes aBytes;
     if (ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
         return std::nullopt;
     // Decoded where it is returned, so that the table is not copied again.
@@ -248,14 +256,18 @@ bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::in
     const std::int32_t nCount = aTable[kEntryCountSlot];
     if (nCount < 1 || nCount > nDaysInYear)
         return false;
-    std::int64_t nPrevious = -1;
-    for (std::int32_t nDay = kFirstDaySlot; nDay <= nCount; ++nDay) {
-        const std::int32_t nOffset = aTable[static_cast<std::size_t>(nDay)];
-        if (nOffset <= nPrevious || nOffset >= nTextSize)
-            return false;
-        nPrevious = nOffset;
-    }
-    return true;
+    // Offsets that rise strictly from the first to the last lie within the
+    // text when those two do. Every start-up checks the whole table, so the
+    // faults are gathered rather than tested one at a time: the loop is then
+    // one the compiler can run several slots at once.
+    const auto nFirst = static_cast<std::size_t>(kFirstDaySlot);
+    const auto nLast = static_cast<std::size_t>(nCount);
+    if (aTable[nFirst] < 0 || aTable[nLast] >= nTextSize)
+        return false;
+    std::int32_t nFalls = 0;
+    for (std::size_t nSlot = nFirst + 1; nSlot <= nLast; ++nSlot)
+        nFalls += aTable[nSlot] <= aTable[nSlot - 1] ? 1 : 0;
+    return nFalls == 0;
 }
 
 bool IsIndexNewerThanText(const std::string& strIndexFile, const FileStatus& text)

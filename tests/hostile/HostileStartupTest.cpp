@@ -497,6 +497,13 @@ const HostileCase kCases[] = {
             PutTextAndIndex(aTable);
         },
         true, Today(), IndexAfter::TrueTable },
+    { "index_offsets_repeating",
+        [] {
+            DayOffsetTable aTable = TrueTable();
+            aTable[200] = aTable[199];
+            PutTextAndIndex(aTable);
+        },
+        true, Today(), IndexAfter::TrueTable },
     { "index_of_another_text_of_another_size", [] { PutTextAndIndex(TrueTable(200)); }, true, Today(),
         IndexAfter::TrueTable },
 
