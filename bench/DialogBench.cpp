@@ -257,10 +257,12 @@ int main(int argc, char** argv)
     FloorTable table;
     Register("dialog: viewer, to first paint", ViewerToFirstPaint);
     Register("dialog: bare, to first paint", BareToFirstPaint, false);
-    table.AddTimed("main dialog to first paint of panels", "dialog: viewer, to first paint",
-        "dialog: bare, to first paint", kPaintGoal);
-    // How much of that is the texts themselves: the bare dialog drawing them
-    // with Qt's word wrap.
+    // Against a dialog that draws no text: what the texts themselves cost.
+    // That floor does less than the viewer's job, so the row has no goal.
+    table.AddTimedContext(
+        "main dialog to first paint of panels", "dialog: viewer, to first paint", "dialog: bare, to first paint");
+    // The floor of the same job: the bare dialog drawing the same texts with
+    // Qt's word wrap.
     Register("dialog: bare with texts, to first paint", BareToFirstPaint, true);
     table.AddTimed("  against a bare dialog that draws the texts", "dialog: viewer, to first paint",
         "dialog: bare with texts, to first paint", kPaintGoal);

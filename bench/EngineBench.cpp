@@ -68,9 +68,36 @@ public:
     int m_nRefreshes = 0;
 };
 
+// A host that is handed every label, as the date selector is, and keeps
+// only their number and length. The index path is timed with it, so that
+// its row is the start-up's own cost: the copies into a host's list are the
+// row of the labels, and the program's own selector is timed with the
+// dialog.
+class CountingHost final : public CViewerHost {
+public:
+    void ResetDayList() override
+    {
+        m_nLabels = 0;
+        m_nLabelBytes = 0;
+    }
+    void InsertDayLabel(int, const std::string& strLabel) override
+    {
+        ++m_nLabels;
+        m_nLabelBytes += strLabel.size();
+    }
+    void SelectDayListPosition(int) override { }
+    void FocusDayList() override { }
+    void SetCaption(const std::string&) override { }
+    void RefreshPanels() override { }
+
+    int m_nLabels = 0;
+    std::size_t m_nLabelBytes = 0;
+};
+
 // A viewer of the fixed start date, with its host.
+template <class Host = StoringHost>
 struct ViewerRun {
-    StoringHost host;
+    Host host;
     CDayViewer viewer { host, [] { return LocalNoon(kYear, kMonth, kDay); } };
 
     ViewerRun() { viewer.PrepareToday(); }
@@ -96,22 +123,27 @@ void ReadSequentially(const char* pszPath)
     close(fd);
 }
 
-// The floor of reading a stretch of a file: open, seek, read, close.
-void ReadStretch(const char* pszPath, off_t nStart, std::size_t nLength)
+// The floor of reading a stretch of a file: open, seek, read, close. False
+// when the stretch could not be read whole: a floor that failed early would
+// be cheaper than the job.
+bool ReadStretch(const char* pszPath, off_t nStart, std::size_t nLength)
 {
     static std::array<char, kIndexFileSize + kEntryReadLimit> aBuffer;
     const int fd = open(pszPath, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return;
-    if (nStart == 0 || lseek(fd, nStart, SEEK_SET) == nStart)
-        benchmark::DoNotOptimize(read(fd, aBuffer.data(), std::min(nLength, aBuffer.size())));
+        return false;
+    const std::size_t nWanted = std::min(nLength, aBuffer.size());
+    const bool bRead = (nStart == 0 || lseek(fd, nStart, SEEK_SET) == nStart)
+        && read(fd, aBuffer.data(), nWanted) == static_cast<ssize_t>(nWanted);
+    benchmark::DoNotOptimize(aBuffer.data());
     close(fd);
+    return bRead;
 }
 
 void ScanColdFolder(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun run;
+    ViewerRun<> run;
     bool bLoaded = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -128,7 +160,7 @@ void ScanColdFolder(benchmark::State& state, const DemoText& text)
 void DetectAndScan(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun run;
+    ViewerRun<> run;
     std::int32_t nFound = 0;
     for (auto _ : state) {
         run.host.ResetDayList();
@@ -183,7 +215,7 @@ void ReadTextAndWriteIndex(benchmark::State& state, const DemoText& text)
 void StartOnIndex(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun run;
+    ViewerRun<CountingHost> run;
     if (!run.Load() || !run.viewer.IsIndexCurrent()) {
         state.SkipWithError("no current index to start from");
         return;
@@ -191,12 +223,13 @@ void StartOnIndex(benchmark::State& state, const DemoText& text)
     bool bLoaded = true;
     for (auto _ : state)
         bLoaded = run.Load() && bLoaded;
-    if (!bLoaded || run.host.m_aLabels.size() != 365)
+    if (!bLoaded || run.host.m_nLabels != 365)
         state.SkipWithError("the index path did not list the year");
 }
 
-// What the index path does besides its file work: a label for every day of
-// the year, handed to the host.
+// What the index path does besides its file work, with a host that keeps
+// what it is handed: a label for every day of the year, each copied into
+// the host's list.
 void ListYearLabels(benchmark::State& state)
 {
     StoringHost host;
@@ -208,15 +241,8 @@ void ListYearLabels(benchmark::State& state)
     }
 }
 
-void ReadIndexBytes(benchmark::State& state, const DemoText& text)
-{
-    ScopedWorkingFolder folder(text.strFolder);
-    for (auto _ : state)
-        ReadStretch(kIndexFile, 0, kIndexFileSize);
-}
-
 // Loads the text's days, or marks the benchmark as failed.
-bool LoadOrSkip(ViewerRun& run, benchmark::State& state)
+bool LoadOrSkip(ViewerRun<>& run, benchmark::State& state)
 {
     if (run.Load())
         return true;
@@ -224,10 +250,25 @@ bool LoadOrSkip(ViewerRun& run, benchmark::State& state)
     return false;
 }
 
+void ReadIndexBytes(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    // The benchmarks run in a shuffled order: this one may come before any
+    // other has left an index in the folder.
+    ViewerRun<> run;
+    if (!LoadOrSkip(run, state))
+        return;
+    bool bRead = true;
+    for (auto _ : state)
+        bRead = ReadStretch(kIndexFile, 0, kIndexFileSize) && bRead;
+    if (!bRead)
+        state.SkipWithError("the index could not be read");
+}
+
 void ShowOneEntry(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun run;
+    ViewerRun<> run;
     if (!LoadOrSkip(run, state))
         return;
     run.viewer.m_bLoaded = true;
@@ -241,7 +282,7 @@ void ShowOneEntry(benchmark::State& state, const DemoText& text)
 void ReadEntryBytes(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun run;
+    ViewerRun<> run;
     if (!LoadOrSkip(run, state))
         return;
     // The stretch of the text that showing the day reads.
@@ -251,8 +292,11 @@ void ReadEntryBytes(benchmark::State& state, const DemoText& text)
         state.SkipWithError("the day has no entry");
         return;
     }
+    bool bRead = true;
     for (auto _ : state)
-        ReadStretch(kTextFile, window->nStart, static_cast<std::size_t>(window->nLength));
+        bRead = ReadStretch(kTextFile, window->nStart, static_cast<std::size_t>(window->nLength)) && bRead;
+    if (!bRead)
+        state.SkipWithError("the entry could not be read");
 }
 
 // The heap that a cold-folder scan of the text adds at its peak.
@@ -260,7 +304,7 @@ std::size_t ScanPeakHeap(const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
     unlink(kIndexFile);
-    ViewerRun run;
+    ViewerRun<> run;
     return PeakHeapBytesOf([&run] { run.Load(); });
 }
 
@@ -310,7 +354,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("start-up: labels alone", ListYearLabels)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions);
-    table.AddTimed("  its 365 labels alone", "start-up: labels alone", strReadIndex, 2.0);
+    table.AddTimed("  its 365 labels, kept by the host", "start-up: labels alone", strReadIndex, 2.0);
 
     Register("entry: show one day", ShowOneEntry, year);
     Register("floor: read the entry", ReadEntryBytes, year);

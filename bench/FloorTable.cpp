@@ -69,6 +69,12 @@ void FloorTable::AddTimed(std::string strFigure, std::string strMeasured, std::s
         { Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), {}, {}, 0, 0, nGoal });
 }
 
+void FloorTable::AddTimedContext(std::string strFigure, std::string strMeasured, std::string strFloor)
+{
+    m_aRows.push_back(
+        { Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), {}, {}, 0, 0, 0, false });
+}
+
 void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::string strBase,
     std::string strFloorMeasured, std::string strFloorBase, double nGoal)
 {
@@ -158,8 +164,8 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
             strFloor = FormatSeconds(nFloor);
             const bool bKnown = nMeasured > 0 && nFloor > 0;
             strRatio = bKnown ? Format("%.2f", nMeasured / nFloor) : "-";
-            strGoal = Format("<= %.1f", row.nGoal);
-            bMet = bKnown && nMeasured / nFloor <= row.nGoal;
+            strGoal = row.bHasGoal ? Format("<= %.1f", row.nGoal) : "none";
+            bMet = bKnown && (!row.bHasGoal || nMeasured / nFloor <= row.nGoal);
             break;
         }
         case Kind::Growth: {
@@ -201,7 +207,8 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
         }
         bAllMet = bAllMet && bMet;
         out << Pad(row.strFigure, kFigureWidth) << Pad(strMeasured, kValueWidth) << Pad(strFloor, kValueWidth)
-            << Pad(strRatio, kRatioWidth) << Pad(strGoal, kGoalWidth) << (bMet ? "yes" : "NO") << "\n";
+            << Pad(strRatio, kRatioWidth) << Pad(strGoal, kGoalWidth) << (!bMet ? "NO" : row.bHasGoal ? "yes" : "-")
+            << "\n";
     }
     return bAllMet;
 }

@@ -27,6 +27,10 @@ public:
 
     // figure: the time of the benchmark measured against that of floor.
     void AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, double nGoal);
+    // The same without a goal: a row that shows what part of a job costs,
+    // against a floor that does less than the job. It fails the table only
+    // when a benchmark of it is missing.
+    void AddTimedContext(std::string strFigure, std::string strMeasured, std::string strFloor);
     // figure: how the time of measured grows against that of base, compared
     // with how the time of the floor grows between the same two jobs
     // (floorMeasured against floorBase); 1 grows as the floor does.
@@ -76,6 +80,7 @@ private:
         double nMeasured = 0;
         double nFloor = 0;
         double nGoal = 0;
+        bool bHasGoal = true;
     };
 
     std::vector<Row> m_aRows;
