@@ -25,9 +25,11 @@ TextExtent MeasurePart(const QFontMetricsF& metrics, QStringView part)
     return { metrics.horizontalAdvance(text), metrics.boundingRect(text).right() };
 }
 
-// What makes two labels drawn alike: the same head, and tails of the same
-// advance, ink and last character.
-using LookAlike = std::tuple<qsizetype, qreal, qreal, char16_t>;
+// What makes two labels equally wide: the same head, and tails of the same
+// advance and ink. The head's glyphs are placed alike in both, and so are
+// the tails' from the same place on: the advances and the ends of the ink
+// are the same, and so are their roundings.
+using LookAlike = std::tuple<qsizetype, qreal, qreal>;
 
 // The estimate of a label's ink is off by less than a pixel at either end,
 // where glyph boxes are rounded; a label within this much of the widest
@@ -52,8 +54,8 @@ int DropListDelegate::WidestLabelWidth(const QFontMetrics& metrics, const QStrin
     // tail's, less one blank, are the label's own advance; its ink ends where
     // the tail's does, give or take the rounding of glyph boxes. Only the
     // labels that this estimate puts near the widest are measured whole, and
-    // of those that share a head and whose tails have the same advance, ink
-    // and last character, one: they are drawn alike to the pixel.
+    // of those that share a head and whose tails have the same advance and
+    // ink, one: "September 01" and "September 21" are equally wide.
     const QFontMetricsF unrounded(metrics);
     const qreal nBlank = unrounded.horizontalAdvance(QLatin1Char(' '));
     QHash<QStringView, qsizetype> headNumbers;
@@ -90,7 +92,7 @@ int DropListDelegate::WidestLabelWidth(const QFontMetrics& metrics, const QStrin
         const qreal nEstimate = std::max({ nTailAt + tail->nAdvance, head.nInkRight, nTailAt + tail->nInkRight });
         nWidestEstimate = std::max(nWidestEstimate, nEstimate);
         aEstimates.push_back(
-            { i, nEstimate, { *headNumber, tail->nAdvance, tail->nInkRight, label.back().unicode() } });
+            { i, nEstimate, { *headNumber, tail->nAdvance, tail->nInkRight } });
     }
     std::set<LookAlike> measured;
     for (const Estimate& estimate : aEstimates) {
