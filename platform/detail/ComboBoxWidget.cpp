@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 #include <utility>
-#include <qdrawutil.h>
 
 #include "platform/Constants.h"
 #include "platform/SystemMetrics.h"
@@ -17,6 +16,7 @@
 #include "platform/detail/DropListDelegate.h"
 #include "platform/detail/DropListKeys.h"
 #include "platform/detail/TextCodec.h"
+#include "platform/detail/WinEdges.h"
 
 namespace platform::detail {
 
@@ -205,10 +205,10 @@ void ComboBoxWidget::BasePaint(QPaintEvent* /*event*/)
     QPainter painter(this);
     const QPalette& colours = palette();
     const Parts parts = PartsOf(rect(), m_nWidestLabel);
-    qDrawWinPanel(&painter, rect(), colours, true, &colours.brush(QPalette::Base));
+    DrawWinPanelEdge(painter, rect(), colours, true, &colours.brush(QPalette::Base));
 
     const bool bDropped = m_bListMade && view()->isVisible();
-    qDrawWinButton(&painter, parts.rcArrow, colours, bDropped, &colours.brush(QPalette::Button));
+    DrawWinButtonEdge(painter, parts.rcArrow, colours, bDropped, &colours.brush(QPalette::Button));
     QStyleOption arrow;
     arrow.initFrom(this);
     arrow.rect = parts.rcArrow.adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth);

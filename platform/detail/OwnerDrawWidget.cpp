@@ -6,10 +6,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <utility>
-#include <qdrawutil.h>
 
 #include "platform/Constants.h"
 #include "platform/SystemMetrics.h"
+#include "platform/detail/WinEdges.h"
 
 namespace platform::detail {
 
@@ -144,14 +144,14 @@ void OwnerDrawWidget::PaintFrame(QPainter& painter) const
     QRect area = rect();
     if ((m_dwExStyle & WS_EX_DLGMODALFRAME) != 0) {
         // A raised panel edge, then a line of the face colour inside it.
-        qDrawWinPanel(&painter, area, palette(), false);
+        DrawWinPanelEdge(painter, area, palette(), false);
         area.adjust(kPanelEdgeWidth, kPanelEdgeWidth, -kPanelEdgeWidth, -kPanelEdgeWidth);
         const int face = kModalFrameWidth - kPanelEdgeWidth;
         painter.fillRect(area, palette().color(QPalette::Button));
         area.adjust(face, face, -face, -face);
     }
     if ((m_dwExStyle & WS_EX_CLIENTEDGE) != 0)
-        qDrawWinPanel(&painter, area, palette(), true);
+        DrawWinPanelEdge(painter, area, palette(), true);
 }
 
 void OwnerDrawWidget::PaintScrollBar(QPainter& painter) const
