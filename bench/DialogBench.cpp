@@ -41,12 +41,11 @@
 
 namespace {
 
-constexpr int kRepetitions = 5;
 constexpr double kPaintGoal = 1.2;
 constexpr double kMemoryGoal = 1.1;
 constexpr double kProcessGoal = 1.05;
 // Runs of each program, taken in turn, for the whole-process row.
-constexpr int kProcessRuns = 15;
+constexpr int kProcessRuns = 31;
 // A start that has not painted by then has failed.
 constexpr int kProcessTimeoutMs = 20000;
 
@@ -155,8 +154,14 @@ std::pair<double, double> WholeProcessesToFirstPaint()
     std::vector<double> aViewer;
     std::vector<double> aBare;
     for (int nRun = 0; nRun < kProcessRuns; ++nRun) {
-        aViewer.push_back(SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {}));
+        // Each goes first in every other pair: the second of a pair finds
+        // the libraries that both load where the first left them.
+        const bool bViewerFirst = nRun % 2 == 0;
+        if (bViewerFirst)
+            aViewer.push_back(SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {}));
         aBare.push_back(SecondsToFirstPaint(QUORVEL_BARE_DIALOG, aBareArguments));
+        if (!bViewerFirst)
+            aViewer.push_back(SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {}));
     }
     const auto failed = [](const std::vector<double>& aRuns) {
         return std::any_of(aRuns.begin(), aRuns.end(), [](double nSeconds) { return nSeconds < 0; });
@@ -218,12 +223,18 @@ void BareToFirstPaint(benchmark::State& state, bool bWithTexts)
 template<typename... Arguments>
 void Register(const char* pszName, void (*pJob)(benchmark::State&, Arguments...), Arguments... arguments)
 {
-    benchmark::RegisterBenchmark(pszName, pJob, arguments...)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+    benchmark::RegisterBenchmark(pszName, pJob, arguments...)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(FloorTable::kRepetitions)
+        ->MinTime(FloorTable::kRepetitionSeconds);
 }
 
 void Register(const char* pszName, void (*pJob)(benchmark::State&))
 {
-    benchmark::RegisterBenchmark(pszName, pJob)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+    benchmark::RegisterBenchmark(pszName, pJob)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(FloorTable::kRepetitions)
+        ->MinTime(FloorTable::kRepetitionSeconds);
 }
 
 }

@@ -37,7 +37,6 @@ constexpr int kYear = 2026;
 constexpr int kMonth = 7;
 constexpr int kDay = 2;
 constexpr int kShownDay = 183;
-constexpr int kRepetitions = 5;
 constexpr std::int64_t kMegabyte = 1024 * 1024;
 constexpr std::int64_t kSmallText = kMegabyte / 2;
 constexpr std::int64_t kMediumText = 5 * kMegabyte;
@@ -69,10 +68,10 @@ public:
 };
 
 // A host that is handed every label, as the date selector is, and keeps
-// only their number and length. The index path is timed with it, so that
-// its row is the start-up's own cost: the copies into a host's list are the
-// row of the labels, and the program's own selector is timed with the
-// dialog.
+// only their number and length. The engine's jobs are timed with it, so
+// that their rows are the engine's own cost: the copies into a host's list
+// are the row of the labels, and the program's own selector is timed with
+// the dialog.
 class CountingHost final : public CViewerHost {
 public:
     void ResetDayList() override
@@ -95,9 +94,8 @@ public:
 };
 
 // A viewer of the fixed start date, with its host.
-template <class Host = StoringHost>
 struct ViewerRun {
-    Host host;
+    CountingHost host;
     CDayViewer viewer { host, [] { return LocalNoon(kYear, kMonth, kDay); } };
 
     ViewerRun() { viewer.PrepareToday(); }
@@ -143,7 +141,7 @@ bool ReadStretch(const char* pszPath, off_t nStart, std::size_t nLength)
 void ScanColdFolder(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun<> run;
+    ViewerRun run;
     bool bLoaded = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -160,7 +158,7 @@ void ScanColdFolder(benchmark::State& state, const DemoText& text)
 void DetectAndScan(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun<> run;
+    ViewerRun run;
     std::int32_t nFound = 0;
     for (auto _ : state) {
         run.host.ResetDayList();
@@ -215,7 +213,7 @@ void ReadTextAndWriteIndex(benchmark::State& state, const DemoText& text)
 void StartOnIndex(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun<CountingHost> run;
+    ViewerRun run;
     if (!run.Load() || !run.viewer.IsIndexCurrent()) {
         state.SkipWithError("no current index to start from");
         return;
@@ -242,7 +240,7 @@ void ListYearLabels(benchmark::State& state)
 }
 
 // Loads the text's days, or marks the benchmark as failed.
-bool LoadOrSkip(ViewerRun<>& run, benchmark::State& state)
+bool LoadOrSkip(ViewerRun& run, benchmark::State& state)
 {
     if (run.Load())
         return true;
@@ -255,7 +253,7 @@ void ReadIndexBytes(benchmark::State& state, const DemoText& text)
     ScopedWorkingFolder folder(text.strFolder);
     // The benchmarks run in a shuffled order: this one may come before any
     // other has left an index in the folder.
-    ViewerRun<> run;
+    ViewerRun run;
     if (!LoadOrSkip(run, state))
         return;
     bool bRead = true;
@@ -268,7 +266,7 @@ void ReadIndexBytes(benchmark::State& state, const DemoText& text)
 void ShowOneEntry(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun<> run;
+    ViewerRun run;
     if (!LoadOrSkip(run, state))
         return;
     run.viewer.m_bLoaded = true;
@@ -282,7 +280,7 @@ void ShowOneEntry(benchmark::State& state, const DemoText& text)
 void ReadEntryBytes(benchmark::State& state, const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
-    ViewerRun<> run;
+    ViewerRun run;
     if (!LoadOrSkip(run, state))
         return;
     // The stretch of the text that showing the day reads.
@@ -304,7 +302,7 @@ std::size_t ScanPeakHeap(const DemoText& text)
 {
     ScopedWorkingFolder folder(text.strFolder);
     unlink(kIndexFile);
-    ViewerRun<> run;
+    ViewerRun run;
     return PeakHeapBytesOf([&run] { run.Load(); });
 }
 
@@ -317,7 +315,8 @@ void Register(const std::string& strName, void (*pJob)(benchmark::State&, const 
 {
     benchmark::RegisterBenchmark(strName.c_str(), pJob, text)
         ->Unit(benchmark::kMicrosecond)
-        ->Repetitions(kRepetitions)
+        ->Repetitions(FloorTable::kRepetitions)
+        ->MinTime(FloorTable::kRepetitionSeconds)
         ->ReportAggregatesOnly(false);
 }
 
@@ -353,7 +352,8 @@ int main(int argc, char** argv)
     table.AddTimed("start-up on the index path", "start-up: index path", strReadIndex, 2.0);
     benchmark::RegisterBenchmark("start-up: labels alone", ListYearLabels)
         ->Unit(benchmark::kMicrosecond)
-        ->Repetitions(kRepetitions);
+        ->Repetitions(FloorTable::kRepetitions)
+        ->MinTime(FloorTable::kRepetitionSeconds);
     table.AddTimed("  its 365 labels, kept by the host", "start-up: labels alone", strReadIndex, 2.0);
 
     Register("entry: show one day", ShowOneEntry, year);

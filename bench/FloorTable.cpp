@@ -206,9 +206,9 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
             break;
         }
         bAllMet = bAllMet && bMet;
+        const char* pszMet = row.bHasGoal ? "yes" : "-";
         out << Pad(row.strFigure, kFigureWidth) << Pad(strMeasured, kValueWidth) << Pad(strFloor, kValueWidth)
-            << Pad(strRatio, kRatioWidth) << Pad(strGoal, kGoalWidth) << (!bMet ? "NO" : row.bHasGoal ? "yes" : "-")
-            << "\n";
+            << Pad(strRatio, kRatioWidth) << Pad(strGoal, kGoalWidth) << (bMet ? pszMet : "NO") << "\n";
     }
     return bAllMet;
 }

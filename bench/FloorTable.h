@@ -14,6 +14,13 @@
 // under the same conditions on a busy machine.
 class FloorTable {
 public:
+    // Every benchmark runs this many times, each run at least this long, in
+    // a shuffled order with the others, and its figure is its fastest run:
+    // many short runs meet the quiet moments of a shared machine, for a
+    // figure and its floor alike.
+    static constexpr int kRepetitions = 12;
+    static constexpr double kRepetitionSeconds = 0.2;
+
     // Collects each benchmark's repetitions, and passes everything on to a
     // console reporter writing to the given stream.
     class Collector : public benchmark::ConsoleReporter {
