@@ -46,7 +46,8 @@ constexpr double kScanMemoryAllowance = 64 * 1024;
 const char* const kTextFile = "26.txt";
 const char* const kIndexFile = "26.qvi";
 
-// A host that keeps what a date selector and a caption would hold.
+// A host that keeps the labels it is handed in a list of strings, as a list
+// box keeps them.
 class StoringHost final : public CViewerHost {
 public:
     StoringHost() { m_aLabels.reserve(366); }
@@ -56,15 +57,12 @@ public:
     {
         m_aLabels.insert(m_aLabels.begin() + std::min<std::size_t>(nPosition, m_aLabels.size()), strLabel);
     }
-    void SelectDayListPosition(int nPosition) override { m_nSelected = nPosition; }
+    void SelectDayListPosition(int) override { }
     void FocusDayList() override { }
-    void SetCaption(const std::string& strText) override { m_strCaption = strText; }
-    void RefreshPanels() override { ++m_nRefreshes; }
+    void SetCaption(const std::string&) override { }
+    void RefreshPanels() override { }
 
     std::vector<std::string> m_aLabels;
-    std::string m_strCaption;
-    int m_nSelected = -1;
-    int m_nRefreshes = 0;
 };
 
 // A host that is handed every label, as the date selector is, and keeps
