@@ -229,14 +229,6 @@ void Register(const char* pszName, void (*pJob)(benchmark::State&, Arguments...)
         ->MinTime(FloorTable::kRepetitionSeconds);
 }
 
-void Register(const char* pszName, void (*pJob)(benchmark::State&))
-{
-    benchmark::RegisterBenchmark(pszName, pJob)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(FloorTable::kRepetitions)
-        ->MinTime(FloorTable::kRepetitionSeconds);
-}
-
 }
 
 int main(int argc, char** argv)
