@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_E2E_PACKAGES[@]}" "${QUORVEL_CHECK_PACKAGES[@]}"
 
-# The layers include only downward, and Qt stays out of the engine and of
-# the window layer's public headers.
+# Each folder includes only what the layer table of DEVELOPERS.md allows,
+# and Qt stays out of the engine and of the window layer's public headers.
 bash scripts/check-layers.sh
 
 BUILD_DIR=${QUORVEL_BUILD_DIR:-build}
