@@ -30,12 +30,13 @@ QUORVEL_BUILD_PACKAGES=(
 # What the end-to-end tests in a real X server (with and without a window
 # manager) and under a headless Wayland compositor use.
 QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool xclip faketime imagemagick openbox weston qt6-wayland)
-# What the fuzz targets (clang), the valgrind run and the index write's fault
-# table (strace, which injects kills and errors into a start-up) use.
+# What the fuzz targets (clang), the valgrind run, the index write's fault
+# table (strace, which injects kills and errors into a start-up) and the
+# format check (clang-format) use.
 # libFuzzer itself comes with clang on some releases and in libclang-rt-dev on
 # others (Debian 12): scripts/fuzz.sh adds that one when clang cannot link a
 # fuzz target.
-QUORVEL_CHECK_PACKAGES=(clang valgrind strace)
+QUORVEL_CHECK_PACKAGES=(clang clang-format valgrind strace)
 QUORVEL_FUZZER_PACKAGES=(libclang-rt-dev)
 # What scripts/check-package.sh uses to build and check the Debian package.
 QUORVEL_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian groff-base)

@@ -9,6 +9,8 @@ quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_E2E_PACKAGES[@
 # Each folder includes only what the layer table of DEVELOPERS.md allows,
 # and Qt stays out of the engine and of the window layer's public headers.
 bash scripts/check-layers.sh
+# Every C++ file is formatted as .clang-format says.
+git ls-files -z -- '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
 
 BUILD_DIR=${QUORVEL_BUILD_DIR:-build}
 JOBS=$(nproc)

@@ -91,8 +91,7 @@ int DropListDelegate::WidestLabelWidth(const QFontMetrics& metrics, const QStrin
         const qreal nTailAt = head.nAdvance - nBlank;
         const qreal nEstimate = std::max({ nTailAt + tail->nAdvance, head.nInkRight, nTailAt + tail->nInkRight });
         nWidestEstimate = std::max(nWidestEstimate, nEstimate);
-        aEstimates.push_back(
-            { i, nEstimate, { *headNumber, tail->nAdvance, tail->nInkRight } });
+        aEstimates.push_back({ i, nEstimate, { *headNumber, tail->nAdvance, tail->nInkRight } });
     }
     std::set<LookAlike> measured;
     for (const Estimate& estimate : aEstimates) {

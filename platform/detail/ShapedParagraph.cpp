@@ -37,7 +37,7 @@ bool TakeCharacters(QTextLine& line, int nCharacters)
     if (line.textLength() <= nCharacters)
         return line.textLength() == nCharacters;
     int nFits = std::max(1, nCharacters - (line.textLength() - nCharacters)); // at most nCharacters taken
-    int nOver = nCharacters; // more taken
+    int nOver = nCharacters;                                                  // more taken
     while (nOver - nFits > 1) {
         const int nMiddle = nFits + (nOver - nFits) / 2;
         line.setNumColumns(nMiddle);

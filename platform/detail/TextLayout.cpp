@@ -185,8 +185,8 @@ void WrapParagraph(const QString& text, int nMaxWidth, const StretchMeasure& wid
     }
 }
 
-std::vector<TextLine> LayoutParagraphs(const QString& text, UINT nFormat, int nMaxWidth, const ParagraphMeasure& measure,
-    const CharMeasure& charWidth, const ParagraphLines& laidOut)
+std::vector<TextLine> LayoutParagraphs(const QString& text, UINT nFormat, int nMaxWidth,
+    const ParagraphMeasure& measure, const CharMeasure& charWidth, const ParagraphLines& laidOut)
 {
     std::vector<TextLine> lines;
     if (text.isEmpty())

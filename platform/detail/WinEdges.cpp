@@ -38,7 +38,7 @@ bool DrawEdge(QPainter& painter, const QRect& rect, const EdgeColours& colours, 
     const qreal nRatio = painter.device()->devicePixelRatio();
     const bool bScaled = !qFuzzyCompare(nRatio, qreal(1));
     const QRect device = bScaled ? QRect(qRound(nRatio * rect.x()), qRound(nRatio * rect.y()),
-                                       qRound(nRatio * rect.width()), qRound(nRatio * rect.height()))
+                             qRound(nRatio * rect.width()), qRound(nRatio * rect.height()))
                                  : rect;
     const int nX = device.x();
     const int nY = device.y();
@@ -69,22 +69,20 @@ bool DrawEdge(QPainter& painter, const QRect& rect, const EdgeColours& colours, 
 
 void DrawWinPanelEdge(QPainter& painter, const QRect& rect, const QPalette& colours, bool bSunken, const QBrush* pFill)
 {
-    const EdgeColours edge = bSunken
-        ? EdgeColours { colours.dark().color(), colours.light().color(), colours.shadow().color(),
-              colours.midlight().color() }
-        : EdgeColours { colours.light().color(), colours.shadow().color(), colours.midlight().color(),
-              colours.dark().color() };
+    const EdgeColours edge = bSunken ? EdgeColours { colours.dark().color(), colours.light().color(),
+        colours.shadow().color(), colours.midlight().color() }
+                                     : EdgeColours { colours.light().color(), colours.shadow().color(),
+                                           colours.midlight().color(), colours.dark().color() };
     if (!DrawEdge(painter, rect, edge, pFill))
         qDrawWinPanel(&painter, rect, colours, bSunken, pFill);
 }
 
 void DrawWinButtonEdge(QPainter& painter, const QRect& rect, const QPalette& colours, bool bSunken, const QBrush* pFill)
 {
-    const EdgeColours edge = bSunken
-        ? EdgeColours { colours.shadow().color(), colours.light().color(), colours.dark().color(),
-              colours.button().color() }
-        : EdgeColours { colours.light().color(), colours.shadow().color(), colours.button().color(),
-              colours.dark().color() };
+    const EdgeColours edge = bSunken ? EdgeColours { colours.shadow().color(), colours.light().color(),
+        colours.dark().color(), colours.button().color() }
+                                     : EdgeColours { colours.light().color(), colours.shadow().color(),
+                                           colours.button().color(), colours.dark().color() };
     if (!DrawEdge(painter, rect, edge, pFill))
         qDrawWinButton(&painter, rect, colours, bSunken, pFill);
 }

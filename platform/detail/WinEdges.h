@@ -14,9 +14,9 @@ namespace platform::detail {
 // polylines; filled rectangles draw the same pixels at a fifth of the cost,
 // and every owner-drawn panel and the date selector draw one or two edges
 // at each paint.
-void DrawWinPanelEdge(QPainter& painter, const QRect& rect, const QPalette& colours, bool bSunken,
-    const QBrush* pFill = nullptr);
-void DrawWinButtonEdge(QPainter& painter, const QRect& rect, const QPalette& colours, bool bSunken,
-    const QBrush* pFill = nullptr);
+void DrawWinPanelEdge(
+    QPainter& painter, const QRect& rect, const QPalette& colours, bool bSunken, const QBrush* pFill = nullptr);
+void DrawWinButtonEdge(
+    QPainter& painter, const QRect& rect, const QPalette& colours, bool bSunken, const QBrush* pFill = nullptr);
 
 } // namespace platform::detail

@@ -91,9 +91,9 @@ TEST_P(WinEdgeTest, DrawsThePixelsQtDraws)
                                 ASSERT_EQ(draw(true, bButton, bSunken, pFill, rect, setting),
                                     draw(false, bButton, bSunken, pFill, rect, setting))
                                     << (bButton ? "button" : "panel") << (bSunken ? " sunken" : " raised")
-                                    << (pFill ? " filled " : " ") << nWidth << "x" << nHeight << " at " << at.x()
-                                    << "," << at.y() << " moved by " << setting.offset.x() << ","
-                                    << setting.offset.y() << (setting.clip.isNull() ? "" : ", clipped");
+                                    << (pFill ? " filled " : " ") << nWidth << "x" << nHeight << " at " << at.x() << ","
+                                    << at.y() << " moved by " << setting.offset.x() << "," << setting.offset.y()
+                                    << (setting.clip.isNull() ? "" : ", clipped");
                             }
                         }
                     }
