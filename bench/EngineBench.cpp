@@ -231,9 +231,8 @@ void ListYearLabels(benchmark::State& state)
     StoringHost host;
     for (auto _ : state) {
         host.ResetDayList();
-        const PaddedDateLabelTable& aLabels = PaddedDateLabels();
         for (const YearDay day : DaysOfYear(kYear))
-            host.InsertDayLabel(day.nDayIndex - 1, PaddedDateLabel(aLabels, day.nMonth, day.nDay));
+            host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
     }
 }
 

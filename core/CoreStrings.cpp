@@ -1,8 +1,35 @@
 #include "core/CoreStrings.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
+
+constexpr std::array<std::string_view, IDS_LAST - IDS_ABOUTBOX + 1> kTable {
+    "&About Quorvel...",
+    "Unable to read text file.  Check to see that file is present in the folder named above and "
+    "formatted correctly.  The file should be named yy.txt.  For example, the file for 2000 would be "
+    "named 00.txt.",
+    "January",
+    "February",
+    "March",
+    "April",
+    "May",
+    "June",
+    "July",
+    "August",
+    "September",
+    "October",
+    "November",
+    "December",
+    "Monday",
+    "Tuesday",
+    "Wednesday",
+    "Thursday",
+    "Friday",
+    "Saturday",
+    "Sunday",
+};
 
 constexpr std::string_view kLayoutParagraph
     = "\n\nThe file should contain entries in date order starting with January 01.  Date may also be "
@@ -17,7 +44,9 @@ constexpr std::string_view kSectionParagraph
 
 std::string CoreString(int nId)
 {
-    return std::string(CoreStringView(nId));
+    if (nId < IDS_ABOUTBOX || nId > IDS_LAST)
+        return {};
+    return std::string(kTable[static_cast<std::size_t>(nId - IDS_ABOUTBOX)]);
 }
 
 std::string LoadErrorText()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,18 +19,3 @@ inline constexpr std::size_t kLongestLabelLength = 12;
 // Month name, one blank and day number in the given style. A month outside
 // 1..12 takes whatever text of the string table its number lands on, or none.
 std::string FormatDateLabel(std::int32_t nMonth, std::int32_t nDay, DateStyle nStyle);
-
-inline constexpr std::size_t kDaysInLongestMonth = 31;
-
-// FormatDateLabel (m, d, kStyleFullPadded) of every month 1..12 and day
-// 1..31, as [m - 1][d - 1], without formatting one: every start on the
-// index path lists the whole year, and these labels are made while the
-// program is compiled. The table lives as long as the program.
-using PaddedDateLabelTable = std::array<std::array<std::string, kDaysInLongestMonth>, 12>;
-const PaddedDateLabelTable& PaddedDateLabels();
-
-// The table's label of a month 1..12 and a day 1..31.
-inline const std::string& PaddedDateLabel(const PaddedDateLabelTable& aLabels, std::int32_t nMonth, std::int32_t nDay)
-{
-    return aLabels[static_cast<std::size_t>(nMonth - 1)][static_cast<std::size_t>(nDay - 1)];
-}

@@ -22,21 +22,17 @@ public:
     public:
         explicit Iterator(std::int32_t nYear)
             : m_nYear(nYear)
-            , m_nMonthLength(DaysInMonth(1, nYear))
         {
         }
 
         const YearDay& operator*() const { return m_day; }
 
-        // The month's length is looked up once a month, not once a day: the
-        // index path walks the year at every start.
         Iterator& operator++()
         {
             ++m_day.nDayIndex;
-            if (++m_day.nDay > m_nMonthLength) {
+            if (++m_day.nDay > DaysInMonth(m_day.nMonth, m_nYear)) {
                 m_day.nDay = 1;
                 ++m_day.nMonth;
-                m_nMonthLength = DaysInMonth(m_day.nMonth, m_nYear);
             }
             return *this;
         }
@@ -45,7 +41,6 @@ public:
 
     private:
         std::int32_t m_nYear;
-        std::int32_t m_nMonthLength;
         YearDay m_day;
     };
 

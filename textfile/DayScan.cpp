@@ -106,14 +106,8 @@ TextScan ScanDayLabels(std::FILE* pStream, std::int32_t nYear, DateStyle nStyle,
     TextScan scan;
     scan.nTextSize = MeasureText(pStream);
     ScanWindow window(pStream, scan.nTextSize);
-    // The labels of the usual style come from their table; those of the
-    // other styles are formatted a day at a time.
-    const PaddedDateLabelTable& aPadded = PaddedDateLabels();
-    std::string strFormatted;
     for (const YearDay day : DaysOfYear(nYear)) {
-        const std::string& strLabel = nStyle == kStyleFullPadded
-            ? PaddedDateLabel(aPadded, day.nMonth, day.nDay)
-            : (strFormatted = FormatDateLabel(day.nMonth, day.nDay, nStyle));
+        const std::string strLabel = FormatDateLabel(day.nMonth, day.nDay, nStyle);
         const auto nOffset = window.Find(strLabel);
         if (!nOffset)
             break;

@@ -103,9 +103,8 @@ bool CDayViewer::LoadDays()
         m_nFileSize = m_aDayOffsets[kTextSizeSlot];
         m_nEntryCount = m_aDayOffsets[kEntryCountSlot];
         // Every start on the index path lists the whole year.
-        const PaddedDateLabelTable& aLabels = PaddedDateLabels();
         for (const YearDay day : DaysOfYear(m_nYear))
-            m_host.InsertDayLabel(day.nDayIndex - 1, PaddedDateLabel(aLabels, day.nMonth, day.nDay));
+            m_host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
         m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
         return true;
     }

@@ -41,17 +41,6 @@ INSTANTIATE_TEST_SUITE_P(DateLabel, DateLabelTest,
         LabelCase { "smallest_day", 1, -2147483647 - 1, 3, "Jan -2147483648" }),
     CaseName());
 
-// The table made while compiling holds what formatting gives.
-TEST(DateLabel, PaddedTableHoldsTheFormattedLabels)
-{
-    const PaddedDateLabelTable& aLabels = PaddedDateLabels();
-    for (std::int32_t nMonth = 1; nMonth <= 12; ++nMonth) {
-        for (std::int32_t nDay = 1; nDay <= static_cast<std::int32_t>(kDaysInLongestMonth); ++nDay)
-            EXPECT_EQ(PaddedDateLabel(aLabels, nMonth, nDay), FormatDateLabel(nMonth, nDay, kStyleFullPadded));
-    }
-    EXPECT_EQ(PaddedDateLabel(aLabels, 2, 29), "February 29");
-}
-
 TEST(DateLabel, LongestLabelIsTwelveCharacters)
 {
     EXPECT_EQ(FormatDateLabel(9, 30, kStyleFullPadded).size(), kLongestLabelLength);
