@@ -43,7 +43,7 @@ void Report(FileFault* pFault, const FileFault& fault)
 
 }
 
-DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault, FileStatus* pStatus)
+DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault)
 {
     // Non-blocking, so that opening a FIFO returns at once; the descriptor is
     // checked before anything is read from it. Only a regular file gets past
@@ -63,8 +63,6 @@ DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault,
         Report(pFault, *fault);
         return {};
     }
-    if (pStatus != nullptr)
-        *pStatus = *status;
     return file;
 }
 

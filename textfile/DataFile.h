@@ -41,10 +41,8 @@ private:
 // Opens a yearly text or index file for reading, but only when it is a
 // regular file that 32-bit offsets can describe. A FIFO or a device is
 // refused without blocking and without reading from it. When it cannot be
-// opened, *pFault (if given) says why; when it is, *pStatus (if given)
-// receives its status, taken from the file opened.
-DataDescriptor OpenDataDescriptor(
-    const std::string& strPath, FileFault* pFault = nullptr, FileStatus* pStatus = nullptr);
+// opened, *pFault (if given) says why.
+DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault = nullptr);
 
 // The same, as a binary stream for the readers that read it in pieces.
 DataFilePtr OpenDataFile(const std::string& strPath, FileFault* pFault = nullptr);

@@ -1,7 +1,5 @@
 #include "textfile/FileStatus.h"
 
-#include "textfile/FileFault.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -71,11 +69,6 @@ std::optional<FileStatus> QueryOpenFileStatus(int fd)
     if (fstat(fd, &plain) != 0)
         return std::nullopt;
     return StatusOf(plain);
-}
-
-bool IsReadableDataFile(const FileStatus& status)
-{
-    return !FaultOfStatus(status);
 }
 
 std::optional<FileState> QueryFileState(const std::string& strPath)

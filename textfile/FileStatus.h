@@ -24,10 +24,6 @@ std::optional<FileStatus> QueryFileStatus(const std::string& strPath);
 // The same of the file open on fd, without walking a path again.
 std::optional<FileStatus> QueryOpenFileStatus(int fd);
 
-// A yearly text or index file must be a regular file that 32-bit offsets can
-// describe: never a folder, a FIFO or a device.
-bool IsReadableDataFile(const FileStatus& status);
-
 // Which file a name stands for and how it stands, finely enough to tell
 // that it was replaced or written to between two looks: the file itself
 // (device and inode), its size, and its last-write and status-change times

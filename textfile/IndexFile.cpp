@@ -4,12 +4,10 @@
 #include "textfile/Folder.h"
 
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include <dirent.h>
@@ -34,11 +32,6 @@ void EncodeTable(const DayOffsetTable& aTable, IndexBytes& aBytes)
 
 void DecodeTable(const IndexBytes& aBytes, DayOffsetTable& aTable)
 {
-    if constexpr (std::endian::native == std::endian::little) {
-        // The file's byte order is the machine's: its bytes are the table.
-        std::memcpy(aTable.data(), aBytes.data(), aBytes.size());
-        return;
-    }
     for (std::size_t nSlot = 0; nSlot < aTable.size(); ++nSlot) {
         std::uint32_t nValue = 0;
         for (std::size_t nByte = 0; nByte < kIndexValueSize; ++nByte)
@@ -69,8 +62,7 @@ bool FitsUnderFileSizeLimit(std::size_t nBytes)
 }
 
 // The names of the writer's temporary files: the prefix and six letters or
-// digits, as earlier versions made them too. Nothing else is ever removed as
-// a leftover.
+// digits. Nothing else is ever removed as a leftover.
 constexpr std::string_view kTemporaryPrefix = ".quorvel-index-";
 constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kTemporarySuffixLength = 6;
@@ -100,27 +92,6 @@ std::string TemporaryName()
     for (const unsigned char byte : aRandom)
         strName += kNameCharacters[byte % kNameCharacters.size()];
     return strName;
-}
-
-// One read of the whole table, without a stream: every start-up on the
-// index path does it.
-std::optional<DayOffsetTable> ReadTable(const DataDescriptor& file)
-{
-    // Left unset: it is read whole, or not used.
-    IndexBytes aBytes;
-    if (ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
-        return std::nullopt;
-    // Decoded where it is returned, so that the table is not copied again.
-    std::optional<DayOffsetTable> aTable(std::in_place);
-    DecodeTable(aBytes, *aTable);
-    return aTable;
-}
-
-// Whole seconds: an index of the same second may predate the text's last
-// change.
-bool IsMadeAfter(const FileStatus& index, const FileStatus& text)
-{
-    return index.nCreated > text.nModified;
 }
 
 bool WriteAll(int fd, const IndexBytes& aBytes)
@@ -200,14 +171,12 @@ std::optional<std::string> WriteTemporaryFile(const std::string& strFolder, cons
 std::optional<DayOffsetTable> ReadIndexFile(const std::string& strPath)
 {
     const DataDescriptor file = OpenDataDescriptor(strPath);
-    return file ? ReadTable(file) : std::nullopt;
-}
-
-std::optional<DayOffsetTable> ReadCurrentIndexFile(const std::string& strPath, const FileStatus& text)
-{
-    FileStatus index;
-    const DataDescriptor file = OpenDataDescriptor(strPath, nullptr, &index);
-    return file && IsMadeAfter(index, text) ? ReadTable(file) : std::nullopt;
+    IndexBytes aBytes {};
+    if (!file || ReadDataAt(file, reinterpret_cast<char*>(aBytes.data()), aBytes.size(), 0) != aBytes.size())
+        return std::nullopt;
+    DayOffsetTable aTable {};
+    DecodeTable(aBytes, aTable);
+    return aTable;
 }
 
 bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable)
@@ -256,22 +225,17 @@ bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::in
     const std::int32_t nCount = aTable[kEntryCountSlot];
     if (nCount < 1 || nCount > nDaysInYear)
         return false;
-    // Offsets that rise strictly from the first to the last lie within the
-    // text when those two do. Every start-up checks the whole table, so the
-    // faults are gathered rather than tested one at a time: the loop is then
-    // one the compiler can run several slots at once.
-    const auto nFirst = static_cast<std::size_t>(kFirstDaySlot);
-    const auto nLast = static_cast<std::size_t>(nCount);
-    if (aTable[nFirst] < 0 || aTable[nLast] >= nTextSize)
-        return false;
-    std::int32_t nFalls = 0;
-    for (std::size_t nSlot = nFirst + 1; nSlot <= nLast; ++nSlot)
-        nFalls += aTable[nSlot] <= aTable[nSlot - 1] ? 1 : 0;
-    return nFalls == 0;
+    std::int64_t nPrevious = -1;
+    for (std::size_t nSlot = kFirstDaySlot; nSlot <= static_cast<std::size_t>(nCount); ++nSlot) {
+        const std::int64_t nOffset = aTable[nSlot];
+        if (nOffset <= nPrevious || nOffset >= nTextSize)
+            return false;
+        nPrevious = nOffset;
+    }
+    return true;
 }
 
-bool IsIndexNewerThanText(const std::string& strIndexFile, const FileStatus& text)
+bool IsIndexMadeAfterText(const FileStatus& index, const FileStatus& text)
 {
-    const auto index = QueryFileStatus(strIndexFile);
-    return index && IsMadeAfter(*index, text);
+    return index.nCreated > text.nModified;
 }

@@ -17,11 +17,6 @@ inline constexpr std::size_t kIndexFileSize = kIndexValueSize * std::tuple_size_
 // values; bytes after them are not read.
 std::optional<DayOffsetTable> ReadIndexFile(const std::string& strPath);
 
-// The same, but only when the index is newer than the text, as
-// IsIndexNewerThanText tells: the index's status is taken from the file
-// opened, so that the start-up walks its path once.
-std::optional<DayOffsetTable> ReadCurrentIndexFile(const std::string& strPath, const FileStatus& text);
-
 // Writes a new file beside strPath and renames it over strPath, so that the
 // old index stays whole until the new one is complete, and the new one
 // carries a fresh creation time. Its mode is what creating strPath would
@@ -45,7 +40,7 @@ void RemoveIndexLeftovers(const std::string& strIndexPath);
 // damaged.
 bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::int32_t nDaysInYear);
 
-// Whether the index file at strIndexFile was made strictly later than the
-// text was last written, in whole seconds: an index of the same second may
-// predate the text's last change. A missing index is not newer.
-bool IsIndexNewerThanText(const std::string& strIndexFile, const FileStatus& text);
+// Whether an index of that status was made strictly later than the text of
+// that status was last written, in whole seconds: an index of the same
+// second may predate the text's last change.
+bool IsIndexMadeAfterText(const FileStatus& index, const FileStatus& text);

@@ -96,20 +96,24 @@ bool CDayViewer::LoadDays()
     if (const auto fault = FaultOfStatus(*text))
         return ReportFailure(*fault);
 
-    // The text's status, taken once, serves both the check and the age test.
-    const auto aStored = ReadCurrentIndexFile(m_strIndexFile, *text);
-    if (aStored && IsIndexUsable(*aStored, text->nSize, DaysInYear(m_nYear))) {
-        m_aDayOffsets = *aStored;
-        m_nFileSize = m_aDayOffsets[kTextSizeSlot];
-        m_nEntryCount = m_aDayOffsets[kEntryCountSlot];
-        // Every start on the index path lists the whole year.
-        for (const YearDay day : DaysOfYear(m_nYear))
-            m_host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
-        m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
+    if (IsIndexCurrent() && LoadFromIndex(text->nSize))
         return true;
-    }
-
     return LoadFromText();
+}
+
+bool CDayViewer::LoadFromIndex(std::int64_t nTextSize)
+{
+    const auto aStored = ReadIndexFile(m_strIndexFile);
+    if (!aStored || !IsIndexUsable(*aStored, nTextSize, DaysInYear(m_nYear)))
+        return false;
+    m_aDayOffsets = *aStored;
+    m_nFileSize = m_aDayOffsets[kTextSizeSlot];
+    m_nEntryCount = m_aDayOffsets[kEntryCountSlot];
+    // Every start on the index path lists the whole year.
+    for (const YearDay day : DaysOfYear(m_nYear))
+        m_host.InsertDayLabel(day.nDayIndex - 1, FormatDateLabel(day.nMonth, day.nDay, kStyleFullPadded));
+    m_nCurrentDay = DayOfYear(m_nMonth, m_nDay, m_nYear);
+    return true;
 }
 
 bool CDayViewer::LoadFromText()
@@ -161,7 +165,10 @@ bool CDayViewer::RebuildDayTable()
 bool CDayViewer::IsIndexCurrent() const
 {
     const auto text = QueryFileStatus(m_strTextFile);
-    return text && IsIndexNewerThanText(m_strIndexFile, *text);
+    if (!text)
+        return false;
+    const auto index = QueryFileStatus(m_strIndexFile);
+    return index && IsIndexMadeAfterText(*index, *text);
 }
 
 void CDayViewer::DetectDateStyle()

@@ -61,7 +61,8 @@ public:
     // 32-bit offsets or holds no day heading at all: m_strComment then names
     // the text's absolute path and the reason above the load error text.
     bool LoadDays();
-    // The index file was made strictly later than the text's last write.
+    // The index file was made strictly later than the text's last write;
+    // false when either file's status cannot be taken.
     bool IsIndexCurrent() const;
     // Sets m_nDateStyle from January 2's heading near the start of the text;
     // leaves it as it is when none is found.
@@ -105,6 +106,9 @@ public:
     std::string m_strComment;
 
 private:
+    // The index path of the load: the table of a sound index, which must
+    // describe a text of nTextSize bytes, and the whole year listed.
+    bool LoadFromIndex(std::int64_t nTextSize);
     // The scan path of the load: detects the style, scans the text and
     // writes a new index, unless the text changed while it was read.
     bool LoadFromText();

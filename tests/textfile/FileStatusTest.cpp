@@ -2,6 +2,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 #include "textfile/DataFile.h"
+#include "textfile/FileFault.h"
 #include "textfile/FileStatus.h"
 #include "textfile/IndexFile.h"
 
@@ -62,14 +63,14 @@ TEST(FileStatus, OnlyModestRegularFilesAreReadable)
     std::filesystem::create_directory("folder.txt");
     const auto folderStatus = QueryFileStatus("folder.txt");
     ASSERT_TRUE(folderStatus.has_value());
-    EXPECT_FALSE(IsReadableDataFile(*folderStatus));
+    EXPECT_TRUE(FaultOfStatus(*folderStatus).has_value());
 
     FileStatus large;
     large.bRegular = true;
     large.nSize = kLargestTextFile;
-    EXPECT_TRUE(IsReadableDataFile(large));
+    EXPECT_FALSE(FaultOfStatus(large).has_value());
     large.nSize = kLargestTextFile + 1;
-    EXPECT_FALSE(IsReadableDataFile(large));
+    EXPECT_TRUE(FaultOfStatus(large).has_value());
 }
 
 // The index is made first; then the text is edited; then the index is
@@ -95,8 +96,7 @@ TEST(FileStatus, IndexIsDatedByItsBirthNotItsLastWrite)
     if (bBirthRecorded) {
         EXPECT_LE(index->nCreated, nNow + 1);
     }
-    EXPECT_EQ(IsIndexNewerThanText("26.qvi", *text), !bBirthRecorded);
-    EXPECT_EQ(ReadCurrentIndexFile("26.qvi", *text).has_value(), !bBirthRecorded);
+    EXPECT_EQ(IsIndexMadeAfterText(*index, *text), !bBirthRecorded);
 }
 
 struct AgeCase {
@@ -118,20 +118,12 @@ TEST_P(IndexAgeTest, IndexIsNewerOnlyWhenMadeInALaterSecond)
     FileStatus text;
     text.bRegular = true;
     text.nModified = index->nCreated - GetParam().nIndexBorn;
-    EXPECT_EQ(IsIndexNewerThanText("26.qvi", text), GetParam().bNewer);
-    EXPECT_EQ(ReadCurrentIndexFile("26.qvi", text).has_value(), GetParam().bNewer);
+    EXPECT_EQ(IsIndexMadeAfterText(*index, text), GetParam().bNewer);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileStatus, IndexAgeTest,
     testing::Values(AgeCase { "made_a_second_later", 1, true }, AgeCase { "made_in_the_same_second", 0, false },
         AgeCase { "made_a_second_earlier", -1, false }),
     CaseName());
-
-TEST(FileStatus, MissingIndexIsNotNewer)
-{
-    TempFolder folder;
-    EXPECT_FALSE(IsIndexNewerThanText("26.qvi", FileStatus {}));
-    EXPECT_FALSE(ReadCurrentIndexFile("26.qvi", FileStatus {}).has_value());
-}
 
 }

@@ -161,6 +161,19 @@ TEST_F(LoadDaysTest, IndexMadeInTheSameSecondAsTheTextIsNotCurrent)
     EXPECT_TRUE(TookTheScanPath(*Load()));
 }
 
+// Both files must be there for the index to be current.
+TEST_F(LoadDaysTest, IndexIsCurrentOnlyBesideItsText)
+{
+    WriteText();
+    const auto run = Load();
+    EXPECT_TRUE(run->viewer.IsIndexCurrent());
+    std::filesystem::rename("01.txt", "01.txt.away");
+    EXPECT_FALSE(run->viewer.IsIndexCurrent());
+    std::filesystem::rename("01.txt.away", "01.txt");
+    std::filesystem::remove("01.qvi");
+    EXPECT_FALSE(run->viewer.IsIndexCurrent());
+}
+
 TEST_F(LoadDaysTest, MissingTextFailsEvenBesideAnIndex)
 {
     WriteText();
