@@ -133,15 +133,6 @@ void AppendUtf8(std::string& strOut, char32_t ch)
     }
 }
 
-std::string EncodeUtf8(std::u32string_view strText)
-{
-    std::string strOut;
-    strOut.reserve(strText.size());
-    for (const char32_t ch : strText)
-        AppendUtf8(strOut, ch);
-    return strOut;
-}
-
 bool IsControlCharacter(char32_t ch)
 {
     return ch < kFirstPrintable || ch == kDelete || (ch >= kFirstHigh && ch <= kLastHigh);

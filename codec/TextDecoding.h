@@ -27,7 +27,6 @@ std::optional<unsigned char> WesternByte(char32_t ch);
 std::u32string DecodeText(std::string_view strBytes);
 
 void AppendUtf8(std::string& strOut, char32_t ch);
-std::string EncodeUtf8(std::u32string_view strText);
 
 // C0 (below 32), DEL and C1 (U+0080 to U+009F): characters that a terminal
 // or a clipboard takes as commands rather than as text.

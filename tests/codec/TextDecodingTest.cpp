@@ -57,7 +57,9 @@ TEST(TextDecoding, EveryByteOfTheCodePageHasOneCharacterThatMapsBack)
 TEST(TextDecoding, Utf8EncodingReadsBackAsTheSameCharacters)
 {
     const std::u32string strText = U"a\u00E9\u2014\U0001F4D6\U0010FFFF";
-    const std::string strBytes = EncodeUtf8(strText);
+    std::string strBytes;
+    for (const char32_t ch : strText)
+        AppendUtf8(strBytes, ch);
     EXPECT_EQ(strBytes, "a\xC3\xA9\xE2\x80\x94\xF0\x9F\x93\x96\xF4\x8F\xBF\xBF");
     EXPECT_EQ(DecodeText(strBytes), strText);
 }
