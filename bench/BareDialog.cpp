@@ -8,13 +8,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -29,6 +29,8 @@ constexpr int kCreditPoints = 8;
 constexpr int kTextMargin = 4;
 // A year of 365 labels, in the viewer's form: January 01.
 constexpr int kYear = 2026;
+constexpr std::array<const char*, 12> kMonthNames { "January", "February", "March", "April", "May", "June", "July",
+    "August", "September", "October", "November", "December" };
 
 QFont DialogFont()
 {
@@ -148,12 +150,9 @@ BareDialog::BareDialog()
     AddButton(this, "Previous Day", at(319, 133, 50, 14));
     (new QGroupBox(this))->setGeometry(at(7, 6, 303, 232));
 
-    auto* pDays = new QComboBox(this);
-    pDays->setGeometry(at(314, 11, 59, 14));
-    const QLocale locale = QLocale::c();
-    for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1))
-        pDays->addItem(
-            QStringLiteral("%1 %2").arg(locale.monthName(day.month())).arg(day.day(), 2, 10, QLatin1Char('0')));
+    m_pDays = new QComboBox(this);
+    m_pDays->setGeometry(at(314, 11, 59, 14));
+    FillDateSelector();
 
     m_pComment = new Panel(this, at(14, 76, 289, 156));
     AddButton(this, "Today", at(319, 100, 50, 14));
@@ -169,6 +168,15 @@ QWidget* BareDialog::ScripturePanel() const
 QWidget* BareDialog::CommentPanel() const
 {
     return m_pComment;
+}
+
+void BareDialog::FillDateSelector()
+{
+    m_pDays->clear();
+    for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1)) {
+        m_pDays->addItem(QLatin1String(kMonthNames[static_cast<std::size_t>(day.month() - 1)]) + QLatin1Char(' ')
+            + QString::number(day.day()).rightJustified(2, QLatin1Char('0')));
+    }
 }
 
 void BareDialog::SetPanelTexts(const QString& strScripture, const QString& strComment)

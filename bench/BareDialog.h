@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QWidget;
 
 // The floor of the viewer's window: a plain Qt dialog with the same controls
@@ -20,10 +21,16 @@ public:
     QWidget* ScripturePanel() const;
     QWidget* CommentPanel() const;
 
+    // Empties the date selector and lists the year in it again, a label at a
+    // time, each made as a plain program makes it: a month's name from a
+    // table, a blank and the day in two digits.
+    void FillDateSelector();
+
 private:
     class Panel;
     class CreditLine;
     Panel* m_pScripture = nullptr;
     Panel* m_pComment = nullptr;
     CreditLine* m_pCredit = nullptr;
+    QComboBox* m_pDays = nullptr;
 };

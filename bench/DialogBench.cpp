@@ -1,6 +1,8 @@
-// The viewer's window against a bare Qt dialog with the same controls: the
-// time from construction to the first paint of both text panels, without a
-// screen, and the peak memory of each as a program of its own.
+// The viewer's window against a bare Qt dialog with the same controls: in
+// this process, the time from construction to the first paint of both text
+// panels and the viewer's start with the dialog as host, offscreen; as
+// programs of their own, the peak memory of each and the time from exec to
+// the first paint.
 
 #include "bench/BareDialog.h"
 #include "bench/BenchFolder.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -41,7 +44,6 @@
 
 namespace {
 
-constexpr double kPaintGoal = 1.2;
 constexpr double kMemoryGoal = 1.1;
 constexpr double kProcessGoal = 1.05;
 // Runs of each program, taken in turn, for the whole-process row.
@@ -132,43 +134,64 @@ double SecondsToFirstPaint(const std::string& strProgram, const std::vector<std:
     return static_cast<double>(nPainted - nStarted) / 1e9;
 }
 
-double Median(std::vector<double> aValues)
+// The value below which the given share of the values lies, read between
+// the two nearest values; 0.5 is the median.
+double Quantile(std::vector<double> aValues, double nShare)
 {
     if (aValues.empty())
         return -1;
     std::sort(aValues.begin(), aValues.end());
-    const std::size_t nMiddle = aValues.size() / 2;
-    return aValues.size() % 2 != 0 ? aValues[nMiddle] : (aValues[nMiddle - 1] + aValues[nMiddle]) / 2;
+    const double nPlace = nShare * static_cast<double>(aValues.size() - 1);
+    const auto nBelow = static_cast<std::size_t>(nPlace);
+    const std::size_t nAbove = std::min(nBelow + 1, aValues.size() - 1);
+    return aValues[nBelow] + (aValues[nAbove] - aValues[nBelow]) * (nPlace - static_cast<double>(nBelow));
 }
 
+// The starts of both programs, pair by pair.
+struct ProcessRuns {
+    std::vector<double> aViewer;
+    std::vector<double> aBare;
+    bool bFailed = false;
+};
+
 // The viewer and the bare dialog drawing the same texts, each as a whole
-// program from its exec to the first paint of both panels, started in turn
-// so that both meet the same machine; the medians of the runs, or negative
-// values when a run failed.
-std::pair<double, double> WholeProcessesToFirstPaint()
+// program from its exec to the first paint of both panels, started in
+// pairs so that both meet the same machine.
+ProcessRuns WholeProcessesToFirstPaint()
 {
     const std::vector<std::string> aBareArguments { "--first-paint", "--texts", g_strTextsFolder };
     // A first start of each fills the caches of the disk and the fonts.
     SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {});
     SecondsToFirstPaint(QUORVEL_BARE_DIALOG, aBareArguments);
-    std::vector<double> aViewer;
-    std::vector<double> aBare;
+    ProcessRuns runs;
     for (int nRun = 0; nRun < kProcessRuns; ++nRun) {
         // Each goes first in every other pair: the second of a pair finds
         // the libraries that both load where the first left them.
         const bool bViewerFirst = nRun % 2 == 0;
         if (bViewerFirst)
-            aViewer.push_back(SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {}));
-        aBare.push_back(SecondsToFirstPaint(QUORVEL_BARE_DIALOG, aBareArguments));
+            runs.aViewer.push_back(SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {}));
+        runs.aBare.push_back(SecondsToFirstPaint(QUORVEL_BARE_DIALOG, aBareArguments));
         if (!bViewerFirst)
-            aViewer.push_back(SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {}));
+            runs.aViewer.push_back(SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {}));
     }
     const auto failed = [](const std::vector<double>& aRuns) {
         return std::any_of(aRuns.begin(), aRuns.end(), [](double nSeconds) { return nSeconds < 0; });
     };
-    if (failed(aViewer) || failed(aBare))
-        return { -1, -1 };
-    return { Median(aViewer), Median(aBare) };
+    runs.bFailed = failed(runs.aViewer) || failed(runs.aBare);
+    return runs;
+}
+
+// The spread of the pairs' ratios, viewer to bare dialog: the least, the
+// quartiles and the most.
+std::string PairSpread(const ProcessRuns& runs)
+{
+    std::vector<double> aRatios;
+    for (std::size_t nPair = 0; nPair < runs.aViewer.size(); ++nPair)
+        aRatios.push_back(runs.aViewer[nPair] / runs.aBare[nPair]);
+    char szText[128];
+    std::snprintf(szText, sizeof szText, "%.2f least, %.2f to %.2f the middle half, %.2f most", Quantile(aRatios, 0),
+        Quantile(aRatios, 0.25), Quantile(aRatios, 0.75), Quantile(aRatios, 1));
+    return szText;
 }
 
 void ViewerToFirstPaint(benchmark::State& state)
@@ -220,6 +243,47 @@ void BareToFirstPaint(benchmark::State& state, bool bWithTexts)
     }
 }
 
+// The program's own start: Start of a viewer whose host is the viewer's
+// dialog, on the index path, as OnInitDialog runs it: the load, the year's
+// labels into the window's date selector, the day's entry, the caption, the
+// panels invalidated. What the controls leave for the event loop (painting
+// among it) runs outside the timing.
+void StartWithDialogHost(benchmark::State& state)
+{
+    const ScopedWorkingFolder folder(g_strViewerFolder);
+    CViewerDlg dialog;
+    if (!dialog.Create()) {
+        state.SkipWithError("the viewer dialog was not created");
+        return;
+    }
+    CDayViewer viewer(dialog);
+    for (auto _ : state) {
+        if (!viewer.Start()) {
+            state.SkipWithError("the viewer did not load its year");
+            break;
+        }
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    dialog.DestroyWindow();
+}
+
+// Its floor: the bare dialog's date selector emptied and given the year's
+// labels again, as a plain Qt program lists a year.
+void FillBareDateSelector(benchmark::State& state)
+{
+    BareDialog dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        dialog.FillDateSelector();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 template<typename... Arguments>
 void Register(const char* pszName, void (*pJob)(benchmark::State&, Arguments...), Arguments... arguments)
 {
@@ -257,27 +321,44 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The dialog in this process, offscreen, for context: it leaves out the
+    // process's start, Qt's own start, the libraries' loading and the
+    // window system, which the whole programs' row below holds.
     FloorTable table;
     Register("dialog: viewer, to first paint", ViewerToFirstPaint);
     Register("dialog: bare, to first paint", BareToFirstPaint, false);
     // Against a dialog that draws no text: what the texts themselves cost.
-    // That floor does less than the viewer's job, so the row has no goal.
-    table.AddTimedContext(
-        "main dialog to first paint of panels", "dialog: viewer, to first paint", "dialog: bare, to first paint");
-    // The floor of the same job: the bare dialog drawing the same texts with
-    // Qt's word wrap.
+    table.AddTimed("main dialog to first paint of panels", "dialog: viewer, to first paint",
+        "dialog: bare, to first paint", FloorTable::kNoGoal);
+    // Against the bare dialog drawing the same texts with Qt's word wrap.
     Register("dialog: bare with texts, to first paint", BareToFirstPaint, true);
     table.AddTimed("  against a bare dialog that draws the texts", "dialog: viewer, to first paint",
-        "dialog: bare with texts, to first paint", kPaintGoal);
+        "dialog: bare with texts, to first paint", FloorTable::kNoGoal);
+    // The engine's start with the window's own date selector as the host,
+    // against a plain Qt program listing the same year.
+    Register("start: the dialog as host", StartWithDialogHost);
+    Register("start floor: a year into a combo box", FillBareDateSelector);
+    table.AddTimed("Start with the dialog as host", "start: the dialog as host", "start floor: a year into a combo box",
+        FloorTable::kNoGoal);
 
-    // Each program on its own, the viewer on the index path.
-    const double nViewerPeak = static_cast<double>(SettledPeakResidentBytes(QUORVEL_VIEWER, {}, g_strViewerFolder));
-    const double nBarePeak = static_cast<double>(SettledPeakResidentBytes(QUORVEL_BARE_DIALOG, {}, g_strViewerFolder));
+    // Each program on its own, the viewer on the index path, the bare dialog
+    // showing the same texts, both where the whole programs run.
+    const std::vector<std::string> aBareArguments { "--texts", g_strTextsFolder };
+    const double nViewerPeak
+        = static_cast<double>(SettledPeakResidentBytes(QUORVEL_VIEWER, {}, g_strViewerFolder, ScreenSettings()));
+    const double nBarePeak = static_cast<double>(
+        SettledPeakResidentBytes(QUORVEL_BARE_DIALOG, aBareArguments, g_strViewerFolder, ScreenSettings()));
     table.AddBytesRatio("peak memory of the quorvel process", nViewerPeak, nBarePeak, kMemoryGoal);
 
-    const auto [nViewerStart, nBareStart] = WholeProcessesToFirstPaint();
+    // As on a desktop: an X server and a session bus (without one, each Qt
+    // start launches a bus of its own).
+    const ProcessRuns runs = WholeProcessesToFirstPaint();
     const std::string strScreen = std::getenv("QUORVEL_BENCH_DISPLAY") != nullptr ? "Xvfb" : "offscreen";
-    table.AddSecondsRatio("quorvel from exec to first paint, " + strScreen, nViewerStart, nBareStart, kProcessGoal);
+    const std::string strBus = qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? ", no bus" : ", bus";
+    table.AddSecondsRatio("quorvel from exec to first paint, " + strScreen + strBus,
+        runs.bFailed ? -1 : Quantile(runs.aViewer, 0.5), runs.bFailed ? -1 : Quantile(runs.aBare, 0.5), kProcessGoal);
+    if (!runs.bFailed)
+        table.AddNote("  " + std::to_string(kProcessRuns) + " pairs, ratio", PairSpread(runs));
 
     return table.RunAndPrint("bench-dialog.log", bHeader, std::cout);
 }

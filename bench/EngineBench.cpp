@@ -42,6 +42,8 @@ constexpr std::int64_t kSmallText = kMegabyte / 2;
 constexpr std::int64_t kMediumText = 5 * kMegabyte;
 constexpr std::int64_t kLargeText = 50 * kMegabyte;
 constexpr double kScanMemoryAllowance = 64 * 1024;
+constexpr double kLargeScanGoal = 1.5;
+constexpr double kGrowthGoal = 1.0;
 
 const char* const kTextFile = "26.txt";
 const char* const kIndexFile = "26.qvi";
@@ -337,43 +339,49 @@ int main(int argc, char** argv)
     Register("scan: full year, cold folder", ScanColdFolder, year);
     Register("floor: read the year", ReadWholeText, year);
     Register("floor: read the year, write an index", ReadTextAndWriteIndex, year);
+    // The engine's jobs in this process, for context: a user sees them only
+    // inside the whole program's start, whose row has the goal.
     table.AddTimed("scan of a full year (cold folder)", "scan: full year, cold folder",
-        "floor: read the year, write an index", 2.0);
+        "floor: read the year, write an index", FloorTable::kNoGoal);
     Register("scan: full year, no index write", DetectAndScan, year);
-    table.AddTimed(
-        "  the same without the index write", "scan: full year, no index write", "floor: read the year", 2.0);
+    table.AddTimed("  the same without the index write", "scan: full year, no index write", "floor: read the year",
+        FloorTable::kNoGoal);
 
     Register("start-up: index path", StartOnIndex, year);
     const std::string strReadIndex = "floor: read " + std::to_string(kIndexFileSize) + " bytes";
     Register(strReadIndex, ReadIndexBytes, year);
-    table.AddTimed("start-up on the index path", "start-up: index path", strReadIndex, 2.0);
+    table.AddTimed("start-up on the index path", "start-up: index path", strReadIndex, FloorTable::kNoGoal);
     benchmark::RegisterBenchmark("start-up: labels alone", ListYearLabels)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(FloorTable::kRepetitions)
         ->MinTime(FloorTable::kRepetitionSeconds);
-    table.AddTimed("  its 365 labels, kept by the host", "start-up: labels alone", strReadIndex, 2.0);
+    table.AddTimed("  its 365 labels, kept by the host", "start-up: labels alone", strReadIndex, FloorTable::kNoGoal);
 
     Register("entry: show one day", ShowOneEntry, year);
     Register("floor: read the entry", ReadEntryBytes, year);
-    table.AddTimed("showing one entry", "entry: show one day", "floor: read the entry", 2.0);
+    table.AddTimed("showing one entry", "entry: show one day", "floor: read the entry", FloorTable::kNoGoal);
 
     for (std::size_t nText = 0; nText < aSized.size(); ++nText) {
         const std::string strSize = SizeName(aTargets[nText]);
         Register("scan: " + strSize, ScanColdFolder, aSized[nText]);
         Register("floor: read " + strSize, ReadWholeText, aSized[nText]);
         Register("floor: read " + strSize + ", write an index", ReadTextAndWriteIndex, aSized[nText]);
-        // The largest text is all reading: there the scan keeps closest.
+        // The largest text is the one a user waits for: the scan of it has
+        // the goal.
         table.AddTimed("scan of a " + strSize + " text", "scan: " + strSize,
-            "floor: read " + strSize + ", write an index", aTargets[nText] == kLargeText ? 1.5 : 2.0);
+            "floor: read " + strSize + ", write an index",
+            aTargets[nText] == kLargeText ? FloorTable::Goal(kLargeScanGoal) : FloorTable::kNoGoal);
         Register("scan alone: " + strSize, DetectAndScan, aSized[nText]);
     }
     // The growth of the scan itself, against that of reading the same
-    // texts: the index write costs the same at every size.
+    // texts: the index write costs the same at every size. Up to the largest
+    // text it grows no faster than the reading does.
     const std::string strSmall = SizeName(aTargets.front());
     for (std::size_t nText = 1; nText < aSized.size(); ++nText) {
         const std::string strSize = SizeName(aTargets[nText]);
         table.AddGrowth("scan time, " + strSmall + " to " + strSize, "scan alone: " + strSize,
-            "scan alone: " + strSmall, "floor: read " + strSize, "floor: read " + strSmall, 1.1);
+            "scan alone: " + strSmall, "floor: read " + strSize, "floor: read " + strSmall,
+            aTargets[nText] == kLargeText ? FloorTable::Goal(kGrowthGoal) : FloorTable::kNoGoal);
     }
 
     table.AddBytesDifference("scan heap peak, 50 MB vs 0.5 MB", static_cast<double>(ScanPeakHeap(aSized.back())),

@@ -1,6 +1,7 @@
 #include "bench/FloorTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -63,38 +64,37 @@ void FloorTable::Collector::ReportRuns(const std::vector<Run>& aRuns)
     ConsoleReporter::ReportRuns(aRuns);
 }
 
-void FloorTable::AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, double nGoal)
+void FloorTable::AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, Goal goal)
 {
     m_aRows.push_back(
-        { Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), {}, {}, 0, 0, nGoal });
-}
-
-void FloorTable::AddTimedContext(std::string strFigure, std::string strMeasured, std::string strFloor)
-{
-    m_aRows.push_back(
-        { Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), {}, {}, 0, 0, 0, false });
+        { Kind::Timed, std::move(strFigure), std::move(strMeasured), std::move(strFloor), {}, {}, 0, 0, goal });
 }
 
 void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::string strBase,
-    std::string strFloorMeasured, std::string strFloorBase, double nGoal)
+    std::string strFloorMeasured, std::string strFloorBase, Goal goal)
 {
     m_aRows.push_back({ Kind::Growth, std::move(strFigure), std::move(strMeasured), std::move(strBase),
-        std::move(strFloorMeasured), std::move(strFloorBase), 0, 0, nGoal });
+        std::move(strFloorMeasured), std::move(strFloorBase), 0, 0, goal });
 }
 
-void FloorTable::AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal)
+void FloorTable::AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, Goal goal)
 {
-    m_aRows.push_back({ Kind::SecondsRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nGoal });
+    m_aRows.push_back({ Kind::SecondsRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, goal });
 }
 
-void FloorTable::AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal)
+void FloorTable::AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, Goal goal)
 {
-    m_aRows.push_back({ Kind::BytesRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nGoal });
+    m_aRows.push_back({ Kind::BytesRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, goal });
 }
 
-void FloorTable::AddBytesDifference(std::string strFigure, double nMeasured, double nFloor, double nAllowed)
+void FloorTable::AddBytesDifference(std::string strFigure, double nMeasured, double nFloor, Goal allowed)
 {
-    m_aRows.push_back({ Kind::BytesDifference, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, nAllowed });
+    m_aRows.push_back({ Kind::BytesDifference, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, allowed });
+}
+
+void FloorTable::AddNote(std::string strFigure, std::string strText)
+{
+    m_aRows.push_back({ Kind::Note, std::move(strFigure), std::move(strText), {}, {}, {}, 0, 0, kNoGoal });
 }
 
 double FloorTable::BestSeconds(const std::string& strBenchmark) const
@@ -151,21 +151,25 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
             << Pad("ratio", kRatioWidth) << Pad("goal", kGoalWidth) << "met\n";
     bool bAllMet = true;
     for (const Row& row : m_aRows) {
+        if (row.kind == Kind::Note) {
+            out << Pad(row.strFigure, kFigureWidth) << row.strMeasured << "\n";
+            continue;
+        }
         std::string strMeasured;
         std::string strFloor;
-        std::string strRatio;
-        std::string strGoal;
-        bool bMet = false;
+        // The figure's ratio to its floor (a difference for a byte
+        // difference), when both are known.
+        std::optional<double> ratio;
+        std::string strRatioFormat = "%.2f";
+        std::string strGoalFormat = "<= %.1f";
         switch (row.kind) {
         case Kind::Timed: {
             const double nMeasured = BestSeconds(row.strMeasured);
             const double nFloor = BestSeconds(row.strFloor);
             strMeasured = FormatSeconds(nMeasured);
             strFloor = FormatSeconds(nFloor);
-            const bool bKnown = nMeasured > 0 && nFloor > 0;
-            strRatio = bKnown ? Format("%.2f", nMeasured / nFloor) : "-";
-            strGoal = row.bHasGoal ? Format("<= %.1f", row.nGoal) : "none";
-            bMet = bKnown && (!row.bHasGoal || nMeasured / nFloor <= row.nGoal);
+            if (nMeasured > 0 && nFloor > 0)
+                ratio = nMeasured / nFloor;
             break;
         }
         case Kind::Growth: {
@@ -176,39 +180,49 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
             // The time's growth against the floor's growth between the same sizes.
             strMeasured = bKnown ? Format("x %.1f time", nGrowth) : "missing";
             strFloor = bKnown ? Format("x %.1f floor", nFloorGrowth) : "missing";
-            strRatio = bKnown ? Format("%.2f", nGrowth / nFloorGrowth) : "-";
-            strGoal = Format("<= %.1f", row.nGoal);
-            bMet = bKnown && nGrowth / nFloorGrowth <= row.nGoal;
+            if (bKnown)
+                ratio = nGrowth / nFloorGrowth;
             break;
         }
-        case Kind::SecondsRatio: {
+        case Kind::SecondsRatio:
             strMeasured = FormatSeconds(row.nMeasured);
             strFloor = FormatSeconds(row.nFloor);
-            const bool bKnown = row.nMeasured > 0 && row.nFloor > 0;
-            strRatio = bKnown ? Format("%.2f", row.nMeasured / row.nFloor) : "-";
-            strGoal = Format("<= %.2f", row.nGoal);
-            bMet = bKnown && row.nMeasured / row.nFloor <= row.nGoal;
+            if (row.nMeasured > 0 && row.nFloor > 0)
+                ratio = row.nMeasured / row.nFloor;
+            strGoalFormat = "<= %.2f";
             break;
-        }
         case Kind::BytesRatio:
             strMeasured = FormatBytes(row.nMeasured);
             strFloor = FormatBytes(row.nFloor);
-            strRatio = row.nFloor > 0 ? Format("%.2f", row.nMeasured / row.nFloor) : "-";
-            strGoal = Format("<= %.1f", row.nGoal);
-            bMet = row.nFloor > 0 && row.nMeasured / row.nFloor <= row.nGoal;
+            if (row.nMeasured > 0 && row.nFloor > 0)
+                ratio = row.nMeasured / row.nFloor;
             break;
         case Kind::BytesDifference:
             strMeasured = FormatBytes(row.nMeasured);
             strFloor = FormatBytes(row.nFloor);
-            strRatio = Format("%+.1f KB", (row.nMeasured - row.nFloor) / kKilobyte);
-            strGoal = "within " + Format("%.0f KB", row.nGoal / kKilobyte);
-            bMet = row.nMeasured - row.nFloor <= row.nGoal && row.nFloor - row.nMeasured <= row.nGoal;
+            if (row.nMeasured > 0 && row.nFloor > 0)
+                ratio = (row.nMeasured - row.nFloor) / kKilobyte;
+            strRatioFormat = "%+.1f KB";
+            break;
+        case Kind::Note:
             break;
         }
+        std::string strGoal = "none";
+        bool bMet = ratio.has_value();
+        if (row.goal) {
+            if (row.kind == Kind::BytesDifference) {
+                strGoal = "within " + Format("%.0f KB", *row.goal / kKilobyte);
+                bMet = bMet && std::abs(*ratio) * kKilobyte <= *row.goal;
+            } else {
+                strGoal = Format(strGoalFormat.c_str(), *row.goal);
+                bMet = bMet && *ratio <= *row.goal;
+            }
+        }
         bAllMet = bAllMet && bMet;
-        const char* pszMet = row.bHasGoal ? "yes" : "-";
+        const std::string strRatio = ratio ? Format(strRatioFormat.c_str(), *ratio) : "-";
+        const char* pszMet = !bMet ? "NO" : row.goal ? "yes" : "-";
         out << Pad(row.strFigure, kFigureWidth) << Pad(strMeasured, kValueWidth) << Pad(strFloor, kValueWidth)
-            << Pad(strRatio, kRatioWidth) << Pad(strGoal, kGoalWidth) << (bMet ? pszMet : "NO") << "\n";
+            << Pad(strRatio, kRatioWidth) << Pad(strGoal, kGoalWidth) << pszMet << "\n";
     }
     return bAllMet;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,25 +33,30 @@ public:
         FloorTable& m_table;
     };
 
+    // A row's goal: what the ratio (or the difference) may be at most. A row
+    // without one shows a figure for context: it fails the table only when
+    // a figure of it is missing.
+    using Goal = std::optional<double>;
+    static constexpr Goal kNoGoal = std::nullopt;
+
     // figure: the time of the benchmark measured against that of floor.
-    void AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, double nGoal);
-    // The same without a goal: a row that shows what part of a job costs,
-    // against a floor that does less than the job. It fails the table only
-    // when a benchmark of it is missing.
-    void AddTimedContext(std::string strFigure, std::string strMeasured, std::string strFloor);
+    void AddTimed(std::string strFigure, std::string strMeasured, std::string strFloor, Goal goal);
     // figure: how the time of measured grows against that of base, compared
     // with how the time of the floor grows between the same two jobs
     // (floorMeasured against floorBase); 1 grows as the floor does.
     void AddGrowth(std::string strFigure, std::string strMeasured, std::string strBase, std::string strFloorMeasured,
-        std::string strFloorBase, double nGoal);
+        std::string strFloorBase, Goal goal);
     // figure: a time measured outside Google Benchmark (whole processes)
     // against its floor's; the goal is a ratio.
-    void AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal);
+    void AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, Goal goal);
     // figure: a byte count against a floor byte count; the goal is a ratio.
-    void AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, double nGoal);
+    void AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, Goal goal);
     // figure: a byte count against a floor byte count; the goal is at most
-    // that many bytes more.
-    void AddBytesDifference(std::string strFigure, double nMeasured, double nFloor, double nAllowed);
+    // that many bytes more, or less.
+    void AddBytesDifference(std::string strFigure, double nMeasured, double nFloor, Goal allowed);
+    // A line of text under the row before it, such as the spread of its
+    // runs; it has no goal.
+    void AddNote(std::string strFigure, std::string strText);
 
     // Seconds per iteration of the fastest repetition, or a negative value
     // when the benchmark did not run.
@@ -75,7 +81,7 @@ public:
     int RunAndPrint(const std::string& strLogPath, bool bHeader, std::ostream& out);
 
 private:
-    enum class Kind { Timed, Growth, SecondsRatio, BytesRatio, BytesDifference };
+    enum class Kind { Timed, Growth, SecondsRatio, BytesRatio, BytesDifference, Note };
     struct Row {
         Kind kind;
         std::string strFigure;
@@ -86,8 +92,7 @@ private:
         std::string strFloorBase;
         double nMeasured = 0;
         double nFloor = 0;
-        double nGoal = 0;
-        bool bHasGoal = true;
+        Goal goal;
     };
 
     std::vector<Row> m_aRows;

@@ -38,11 +38,11 @@ bool HasEnded(pid_t pid)
 
 }
 
-std::int64_t SettledPeakResidentBytes(
-    const std::string& strProgram, const std::vector<std::string>& aArguments, const std::string& strFolder)
+std::int64_t SettledPeakResidentBytes(const std::string& strProgram, const std::vector<std::string>& aArguments,
+    const std::string& strFolder, const std::vector<std::string>& aSettings)
 {
     // Its output is not the table's.
-    const pid_t pid = SpawnChild(strProgram, aArguments, strFolder, { "QT_QPA_PLATFORM=offscreen" });
+    const pid_t pid = SpawnChild(strProgram, aArguments, strFolder, aSettings);
     if (pid < 0)
         return -1;
 

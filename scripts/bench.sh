@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 source scripts/deps.sh
-quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_BENCH_PACKAGES[@]}" xvfb
+quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_BENCH_PACKAGES[@]}"
 
 build="$root/build-bench"
 # Only a failing build speaks: the table is the output.
@@ -24,14 +24,30 @@ quiet cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERRO
 quiet cmake --build "$build" -j "$(nproc)"
 
 cd "$build"
-# The whole programs start under an X server of their own, as on a desktop.
-# -noreset keeps it from resetting when a client leaves, so that no start
-# waits for a reset of the one before.
+# The programs start as on a desktop: under an X server of their own, with
+# a session bus (without one each Qt start launches a bus of its own) and
+# a font cache that is current (a stale one makes each start scan the
+# fonts). -noreset keeps the server from resetting when a client leaves, so
+# that no start waits for a reset of the one before.
+fc-cache
+bus_pid=
+xvfb_pid=
+xvfb_dir=
+stop_desktop() {
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
+  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null
+  [ -z "$xvfb_dir" ] || rm -rf "$xvfb_dir"
+}
+trap stop_desktop EXIT
+if bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1); then
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  bus_pid=$(sed -n 2p <<<"$bus")
+fi
 if command -v Xvfb >/dev/null; then
   xvfb_dir=$(mktemp -d)
   Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_dir/display" >"$xvfb_dir/log" 2>&1 &
   xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$xvfb_dir"' EXIT
   for _ in $(seq 100); do
     [ -s "$xvfb_dir/display" ] && break
     sleep 0.1

@@ -40,5 +40,6 @@ QUORVEL_CHECK_PACKAGES=(clang clang-format valgrind strace)
 QUORVEL_FUZZER_PACKAGES=(libclang-rt-dev)
 # What scripts/check-package.sh uses to build and check the Debian package.
 QUORVEL_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian groff-base)
-# What the benchmarks (scripts/bench.sh) use besides the build packages.
-QUORVEL_BENCH_PACKAGES=(libbenchmark-dev)
+# What the benchmarks (scripts/bench.sh) use besides the build packages: the
+# X server and the session bus the whole programs start with, and fc-cache.
+QUORVEL_BENCH_PACKAGES=(libbenchmark-dev xvfb dbus-daemon fontconfig)
