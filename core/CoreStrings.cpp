@@ -59,11 +59,38 @@ std::string LoadErrorText()
 
 std::string LoadFailureText(std::string_view strPath, std::string_view strReason)
 {
+    return LoadFailureText(strPath, strReason, {});
+}
+
+std::string LoadFailureText(
+    std::string_view strPath, std::string_view strReason, const std::vector<std::string>& aNotes)
+{
     std::string strText(strPath);
     strText += ": ";
     strText += strReason;
-    strText += ".\n\n";
+    strText += ".\n";
+    for (const std::string& strNote : aNotes) {
+        strText += strNote;
+        strText += '\n';
+    }
+    strText += '\n';
     strText += LoadErrorText();
+    return strText;
+}
+
+std::string OtherYearNote(std::string_view strOtherText)
+{
+    std::string strText = "The folder holds ";
+    strText += strOtherText;
+    strText += ": each year has a file of its own.";
+    return strText;
+}
+
+std::string AlsoKeptInNote(std::string_view strFolder)
+{
+    std::string strText = "Yearly files may also be kept in ";
+    strText += strFolder;
+    strText += ".";
     return strText;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The string table: texts looked up by number. The window layer takes the
 // About item from here too, so that the whole table lives in one place.
@@ -25,6 +26,18 @@ std::string LoadErrorText();
 // line, then the load error text. PATH is absolute, so that the folder
 // the first sentence of text 102 points to is the one named.
 std::string LoadFailureText(std::string_view strPath, std::string_view strReason);
+// The same with notes that help with the commonest mistakes, each a line of
+// its own under the reason line.
+std::string LoadFailureText(
+    std::string_view strPath, std::string_view strReason, const std::vector<std::string>& aNotes);
+
+// The note for a folder that holds another year's text and not this one's:
+// "The folder holds 26.txt: each year has a file of its own."
+std::string OtherYearNote(std::string_view strOtherText);
+// The note for a start without a folder that found the text in neither of
+// the two folders it looks in, naming the second one: "Yearly files may
+// also be kept in /home/ann/.local/share/quorvel."
+std::string AlsoKeptInNote(std::string_view strFolder);
 
 // The comment for a day past the text's last entry: "There is no entry for
 // March 04 in 26.txt.", with the day's label as the date selector writes it

@@ -10,5 +10,5 @@ std::string FormatWindowTitle(std::int32_t nYear, std::int32_t nDayIndex)
     std::int32_t nDay = 0;
     MonthDayFromDayOfYear(nDayIndex, nMonth, nDay, nYear);
     const std::string strWeekday = CoreString(IDS_FIRST_WEEKDAY + WeekdayIndex(nMonth, nDay, nYear));
-    return "Quorvel for " + strWeekday + ", " + FormatDateLabel(nMonth, nDay, kStyleFullPadded);
+    return std::string(kProgramTitle) + " for " + strWeekday + ", " + FormatDateLabel(nMonth, nDay, kStyleFullPadded);
 }

@@ -2,6 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// The caption while no day is shown, the dialog's own title; each day's
+// caption begins with it.
+inline constexpr std::string_view kProgramTitle = "Quorvel";
 
 // The main window's caption for a day index of nYear: "Quorvel for
 // <weekday>, <date>", the date in the full padded style ("Quorvel for

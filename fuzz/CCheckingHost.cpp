@@ -2,6 +2,7 @@
 
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
+#include "core/WindowTitle.h"
 #include "entry/EntryText.h"
 #include "fuzz/FuzzCheck.h"
 #include "viewer/CDayViewer.h"
@@ -47,7 +48,9 @@ void CCheckingHost::FocusDayList()
 
 void CCheckingHost::SetCaption(const std::string& strText)
 {
-    FUZZ_CHECK(strText.starts_with(kCaptionStart));
+    // A day's caption, or the program's own after a start run again by
+    // Today has failed.
+    FUZZ_CHECK(strText.starts_with(kCaptionStart) || strText == kProgramTitle);
     FUZZ_CHECK(strText.size() <= kLongestCaption);
     m_strCaption = strText;
 }

@@ -59,8 +59,10 @@ void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider&
         CheckShownDayFitsTheText(viewer, strText);
     }
 
+    int nTodays = 0;
     for (int nAction = 0; nAction < kMostActions && input.remaining_bytes() > 0; ++nAction) {
         const auto move = static_cast<ViewerMove>(input.ConsumeIntegralInRange(0, 3));
+        nTodays += move == ViewerMove::Today ? 1 : 0;
         // The largest position would make a day index one past the largest
         // integer; no list is that long.
         const int nPosition = move == ViewerMove::Pick ? input.ConsumeIntegralInRange(kLowestPick, INT_MAX - 1) : 0;
@@ -68,9 +70,9 @@ void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider&
         CheckShownDayFitsTheText(viewer, strText);
     }
 
-    // Nothing is shown, and so nothing painted, once the viewer is not
-    // loaded.
-    FUZZ_CHECK(bLoaded || host.Refreshes() == nRefreshes);
+    // Nothing is shown once the viewer is not loaded; only Today, which
+    // runs the start again, paints the reason it fails again.
+    FUZZ_CHECK(bLoaded || host.Refreshes() == nRefreshes + nTodays);
     // A table found stale is built again from the text; one that cannot be
     // leaves the viewer unloaded, with the reason and the load error text.
     FUZZ_CHECK(viewer.m_bLoaded == bLoaded || (bLoaded && IsLoadFailure(viewer.m_strComment)));

@@ -30,6 +30,10 @@ std::string DescribeFileFault(const FileFault& fault)
         return "larger than " + std::to_string(kLargestTextFile) + " bytes";
     case FileFault::Kind::NoDayHeading:
         return "no day heading found";
+    case FileFault::Kind::Utf16Text:
+        return "saved as UTF-16; save it as UTF-8 or Western (Windows-1252)";
+    case FileFault::Kind::NotAFolder:
+        return "not a folder";
     case FileFault::Kind::SystemError:
         break;
     }

@@ -12,6 +12,10 @@ struct FileFault {
         NotRegularFile,
         TooLarge,
         NoDayHeading,
+        // A text saved as UTF-16, which no label of the scan can match.
+        Utf16Text,
+        // The folder given is a file or anything else but a folder.
+        NotAFolder,
         // Any other failure to open or read; nError says which.
         SystemError,
     };
@@ -30,6 +34,7 @@ FileFault FaultOfError(int nError);
 std::optional<FileFault> FaultOfStatus(const FileStatus& status);
 
 // The reason as the comment panel names it: "no such file", "not a regular
-// file", "larger than 2147483647 bytes", "no day heading found", or the
-// system's own message ("Permission denied").
+// file", "larger than 2147483647 bytes", "no day heading found", "saved as
+// UTF-16; save it as UTF-8 or Western (Windows-1252)", "not a folder", or
+// the system's own message ("Permission denied").
 std::string DescribeFileFault(const FileFault& fault);

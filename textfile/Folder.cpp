@@ -1,5 +1,7 @@
 #include "textfile/Folder.h"
 
+#include "core/YearFiles.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -80,7 +82,7 @@ std::string AbsoluteFolder(const std::string& strFolder)
     return JoinPath(CurrentFolder(), strFolder);
 }
 
-std::string FindEntryIgnoringCase(const std::string& strPath)
+std::optional<std::string> FindEntryIgnoringCase(const std::string& strPath)
 {
     struct stat info { };
     if (lstat(strPath.c_str(), &info) == 0 || errno != ENOENT)
@@ -89,12 +91,45 @@ std::string FindEntryIgnoringCase(const std::string& strPath)
     const std::string strName = NameOf(strPath);
     const std::unique_ptr<DIR, FolderCloser> pFolder(opendir(FolderName(strFolder).c_str()));
     if (!pFolder)
-        return strPath;
+        return std::nullopt;
     std::string strFound;
     while (const dirent* pEntry = readdir(pFolder.get())) {
         if (EqualIgnoringAsciiCase(strName, pEntry->d_name)
             && (strFound.empty() || std::strcmp(pEntry->d_name, strFound.c_str()) < 0))
             strFound = pEntry->d_name;
     }
-    return strFound.empty() ? strPath : strFolder + strFound;
+    if (strFound.empty())
+        return std::nullopt;
+    return strFolder + strFound;
+}
+
+bool NamesFileIgnoringCase(const std::string& strPath, const std::string& strName)
+{
+    struct stat info { };
+    return EqualIgnoringAsciiCase(NameOf(strPath), strName.c_str()) && stat(strPath.c_str(), &info) == 0
+        && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> FindOtherYearText(const std::string& strFolder, std::int32_t nStem)
+{
+    const std::unique_ptr<DIR, FolderCloser> pFolder(opendir(FolderName(strFolder).c_str()));
+    if (!pFolder)
+        return std::nullopt;
+    std::optional<std::string> strBelow;
+    std::optional<std::string> strAbove;
+    std::int32_t nBelow = 0;
+    std::int32_t nAbove = 0;
+    while (const dirent* pEntry = readdir(pFolder.get())) {
+        const auto nOther = YearTextStem(pEntry->d_name);
+        if (!nOther || *nOther == nStem)
+            continue;
+        if (*nOther < nStem && (!strBelow || *nOther > nBelow)) {
+            strBelow = pEntry->d_name;
+            nBelow = *nOther;
+        } else if (*nOther > nStem && (!strAbove || *nOther < nAbove)) {
+            strAbove = pEntry->d_name;
+            nAbove = *nOther;
+        }
+    }
+    return strBelow ? strBelow : strAbove;
 }

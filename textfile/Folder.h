@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // Paths of the folder that holds the yearly text and its index. A folder is
@@ -27,8 +29,18 @@ int FolderError(const std::string& strFolder);
 // by putting the current folder in front of it as it stands.
 std::string AbsoluteFolder(const std::string& strFolder);
 
-// strPath when its folder holds an entry of that exact name. Otherwise the
-// folder's entry whose name equals it ignoring ASCII case ("26.TXT" for
-// "26.txt"), the first in byte order of several; strPath again when there
-// is none.
-std::string FindEntryIgnoringCase(const std::string& strPath);
+// strPath when its folder holds an entry of that exact name (of any kind, a
+// dangling link too) or cannot tell, as when it cannot be searched.
+// Otherwise the folder's entry whose name equals it ignoring ASCII case
+// ("26.TXT" for "26.txt"), the first in byte order of several; nothing when
+// there is none.
+std::optional<std::string> FindEntryIgnoringCase(const std::string& strPath);
+
+// Whether strPath names a regular file (links followed) whose name equals
+// strName ignoring ASCII case.
+bool NamesFileIgnoringCase(const std::string& strPath, const std::string& strName);
+
+// The name of another year's text in the folder ("26.txt" when nStem is
+// 27), of the stem nearest below nStem, else of the one nearest above;
+// nothing when the folder holds none or cannot be read.
+std::optional<std::string> FindOtherYearText(const std::string& strFolder, std::int32_t nStem);

@@ -218,6 +218,15 @@ void RemoveIndexLeftovers(const std::string& strIndexPath)
     closedir(pFolder);
 }
 
+bool MayHoldIndexLeftovers(const std::string& strIndexPath)
+{
+    struct stat index { };
+    struct stat folder { };
+    if (stat(strIndexPath.c_str(), &index) != 0 || stat(FolderName(FolderOf(strIndexPath)).c_str(), &folder) != 0)
+        return true;
+    return folder.st_mtim.tv_sec > index.st_ctim.tv_sec;
+}
+
 bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::int32_t nDaysInYear)
 {
     if (aTable[kTextSizeSlot] != nTextSize)

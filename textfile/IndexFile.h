@@ -33,6 +33,14 @@ bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable);
 // then fails, which is harmless, since the index is only a cache.
 void RemoveIndexLeftovers(const std::string& strIndexPath);
 
+// Whether the index file's folder may hold such leftovers: there is no index,
+// or the folder's entries changed in a later second than the index was put
+// in place (its status-change time, which the rename over the old index
+// sets). Two looks at the status, none at the folder's entries; a leftover
+// of the very second the index was put in place waits until the folder
+// changes again.
+bool MayHoldIndexLeftovers(const std::string& strIndexPath);
+
 // Whether a table read from an index file may describe a text of nTextSize
 // bytes in a year of nDaysInYear days: the stored size equals it, the entry
 // count lies in 1..nDaysInYear, and the offsets of the recorded days lie

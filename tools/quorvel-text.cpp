@@ -7,6 +7,7 @@
 #include "core/Calendar.h"
 #include "core/LocalDate.h"
 #include "core/ProgramInfo.h"
+#include "core/YearFiles.h"
 #include "tools/CConsoleHost.h"
 #include "tools/DescriptorBuffer.h"
 #include "viewer/CDayViewer.h"
@@ -212,7 +213,7 @@ int main(int argc, char** argv)
     CDayViewer::Clock clock = [] { return std::time(nullptr); };
     if (options.nClock)
         clock = [nTime = *options.nClock] { return nTime; };
-    CDayViewer viewer(host, std::move(clock), options.strFolder);
+    CDayViewer viewer(host, std::move(clock), options.strFolder, UserDataFolder());
     host.Attach(viewer);
 
     const bool bStarted = viewer.Start();

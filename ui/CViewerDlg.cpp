@@ -5,6 +5,7 @@
 
 #include "codec/SafeText.h"
 #include "core/CoreStrings.h"
+#include "core/YearFiles.h"
 #include "platform/CDC.h"
 #include "platform/CFont.h"
 #include "platform/CGdiObject.h"
@@ -57,13 +58,13 @@ END_MESSAGE_MAP()
 
 CViewerDlg::CViewerDlg(CWnd* pParent, std::string strFolder)
     : CViewerDlg(
-        pParent, [] { return std::time(nullptr); }, std::move(strFolder))
+        pParent, [] { return std::time(nullptr); }, std::move(strFolder), UserDataFolder())
 {
 }
 
-CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder)
+CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder, std::string strDataFolder)
     : CDialog(IDD_QUORVEL_DIALOG, pParent)
-    , m_viewer(*this, std::move(clock), std::move(strFolder))
+    , m_viewer(*this, std::move(clock), std::move(strFolder), std::move(strDataFolder))
     , m_commentPanel(m_viewer.m_strComment)
     , m_scripturePanel(m_viewer.m_strScripture)
 {

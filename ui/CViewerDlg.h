@@ -22,11 +22,13 @@ class CViewerDlg
     : public CDialog
     , public CViewerHost {
 public:
-    // strFolder holds the yearly text and its index; empty for the current
-    // folder.
+    // strFolder holds the yearly text and its index, or is the text; empty
+    // when none was given: then the current folder or the user's data folder
+    // holds them, whichever holds the year's text.
     explicit CViewerDlg(CWnd* pParent = nullptr, std::string strFolder = {});
-    // Tests fix the day the viewer starts on through its clock.
-    CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder = {});
+    // Tests fix the day the viewer starts on through its clock, and where
+    // it looks besides the current folder (strDataFolder; empty: nowhere).
+    CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder = {}, std::string strDataFolder = {});
 
     // Paints one text panel: white, with its text in the panel's size,
     // wrapped inside a small margin and scrolled as the panel is.

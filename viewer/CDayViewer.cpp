@@ -8,6 +8,7 @@
 #include "core/WindowTitle.h"
 #include "core/YearFiles.h"
 #include "entry/DayEntry.h"
+#include "textfile/ByteOrderMark.h"
 #include "textfile/DataFile.h"
 #include "textfile/DateStyleDetection.h"
 #include "textfile/DayScan.h"
@@ -25,10 +26,12 @@ CDayViewer::CDayViewer(CViewerHost& host)
 {
 }
 
-CDayViewer::CDayViewer(CViewerHost& host, Clock clock, std::string strFolder)
-    : m_strFolder(std::move(strFolder))
+CDayViewer::CDayViewer(CViewerHost& host, Clock clock, std::string strFolder, std::string strDataFolder)
+    : m_strFolder(strFolder)
     , m_host(host)
     , m_clock(std::move(clock))
+    , m_strFolderGiven(std::move(strFolder))
+    , m_strDataFolder(std::move(strDataFolder))
 {
 }
 
@@ -43,20 +46,45 @@ void CDayViewer::PrepareToday()
     m_nDay = today.nDay;
     m_nYearDay = today.nYearDay;
 
+    const std::string strTextName = TextFileName(m_nYear);
+    m_strFolder = m_strFolderGiven;
+    std::string strText = JoinPath(m_strFolder, strTextName);
+    if (!m_strFolderGiven.empty()) {
+        // "quorvel ~/Daily/26.txt": the text named where its folder goes.
+        if (NamesFileIgnoringCase(m_strFolderGiven, strTextName)) {
+            m_strFolder = FolderOf(m_strFolderGiven);
+            strText = JoinPath(m_strFolder, strTextName);
+        }
+    } else if (!m_strDataFolder.empty()) {
+        // A start from a menu entry is in the home folder, which rarely
+        // holds the text: the user's data folder may. The entry found in
+        // either, in its own case, is the text.
+        if (const auto strHere = FindEntryIgnoringCase(strText)) {
+            strText = *strHere;
+        } else if (const auto strThere = FindEntryIgnoringCase(JoinPath(m_strDataFolder, strTextName))) {
+            m_strFolder = m_strDataFolder;
+            strText = *strThere;
+        }
+    }
     m_strIndexFile = JoinPath(m_strFolder, IndexFileName(m_nYear));
-    m_strTextFile = JoinPath(m_strFolder, TextFileName(m_nYear));
+    m_strTextFile = strText;
 }
 
 bool CDayViewer::Start()
 {
     m_bLoaded = false;
+    m_bTextUnreadable = false;
+    m_bIndexWritten = false;
+    m_strScripture.clear();
     PrepareToday();
     m_host.ResetDayList();
     const bool bShown = LoadAndShowToday();
-    // What a crash in the middle of an earlier index write left behind goes
-    // on every start, loaded or not, once the day is in view: reading the
-    // folder would only delay the first show.
-    RemoveIndexLeftovers(m_strIndexFile);
+    // What a crash in the middle of an index write left behind goes once the
+    // day is in view. The folder's entries are read for it only after an
+    // index write or a change in the folder since its index was put in
+    // place: a folder of many files would slow every start.
+    if (m_bIndexWritten || MayHoldIndexLeftovers(m_strIndexFile))
+        RemoveIndexLeftovers(m_strIndexFile);
     return bShown;
 }
 
@@ -81,17 +109,20 @@ bool CDayViewer::LoadDays()
     auto text = QueryFileStatus(m_strTextFile);
     if (!text) {
         // The folder and its listing are looked at only when the text's
-        // exact name fails. A folder that is missing or is a file fails with
-        // the system's word for it, not as a text that is missing from a
-        // folder that is there.
-        if (const int nError = FolderError(m_strFolder))
+        // exact name fails. A folder that is missing fails with the system's
+        // word for it, and a file given as the folder as not a folder, not
+        // as a text that is missing from a folder that is there.
+        if (const int nError = FolderError(m_strFolder)) {
+            if (nError == ENOTDIR)
+                return ReportFailure({ FileFault::Kind::NotAFolder });
             return ReportFailure({ FileFault::Kind::SystemError, nError });
+        }
         // A file made on another system may be named "26.TXT"; the index
         // keeps its own name.
-        m_strTextFile = FindEntryIgnoringCase(m_strTextFile);
+        m_strTextFile = FindEntryIgnoringCase(m_strTextFile).value_or(m_strTextFile);
         text = QueryFileStatus(m_strTextFile);
         if (!text)
-            return ReportFailure(FaultOfError(errno));
+            return ReportMissingText(errno);
     }
     if (const auto fault = FaultOfStatus(*text))
         return ReportFailure(*fault);
@@ -134,6 +165,8 @@ bool CDayViewer::LoadFromText()
     const bool bFound = ScanTextFile(pText.get());
     if (m_nReadError != 0)
         return ReportFailure({ FileFault::Kind::SystemError, m_nReadError });
+    if (!bFound && BeginsWithUtf16Mark(pText.get()))
+        return ReportFailure({ FileFault::Kind::Utf16Text });
     if (!bFound)
         return ReportFailure({ FileFault::Kind::NoDayHeading });
 
@@ -143,8 +176,10 @@ bool CDayViewer::LoadFromText()
     // the table describes, and an index written now would be newer than it:
     // the next start would take the index. Without one, it scans again.
     // A failure to write only means the same.
-    if (before && before == QueryFileState(m_strTextFile))
+    if (before && before == QueryFileState(m_strTextFile)) {
         WriteIndexFile(m_strIndexFile, m_aDayOffsets);
+        m_bIndexWritten = true;
+    }
     return true;
 }
 
@@ -235,11 +270,31 @@ void CDayViewer::TakeEntry(DayEntry entry)
     }
 }
 
-bool CDayViewer::ReportFailure(const FileFault& fault)
+bool CDayViewer::ReportFailure(const FileFault& fault, const std::vector<std::string>& aNotes)
 {
-    m_strComment
-        = LoadFailureText(JoinPath(AbsoluteFolder(m_strFolder), NameOf(m_strTextFile)), DescribeFileFault(fault));
+    const std::string strFolder = AbsoluteFolder(m_strFolder);
+    // A file where the folder goes is named itself.
+    const std::string strPath
+        = fault.kind == FileFault::Kind::NotAFolder ? strFolder : JoinPath(strFolder, NameOf(m_strTextFile));
+    m_strComment = LoadFailureText(strPath, DescribeFileFault(fault), aNotes);
     return false;
+}
+
+bool CDayViewer::ReportMissingText(int nError)
+{
+    const FileFault fault = FaultOfError(nError);
+    std::vector<std::string> aNotes;
+    if (fault.kind == FileFault::Kind::NoSuchFile) {
+        // Last year's text is the commonest file in the place of this one's.
+        const auto nStem = YearTextStem(TextFileName(m_nYear));
+        if (const auto strOther = nStem ? FindOtherYearText(m_strFolder, *nStem) : std::nullopt)
+            aNotes.push_back(OtherYearNote(*strOther));
+        // Without a folder given, the user's data folder was looked in too.
+        if (m_strFolderGiven.empty() && !m_strDataFolder.empty() && m_strFolder.empty()
+            && AbsoluteFolder(m_strFolder) != AbsoluteFolder(m_strDataFolder))
+            aNotes.push_back(AlsoKeptInNote(m_strDataFolder));
+    }
+    return ReportFailure(fault, aNotes);
 }
 
 std::string CDayViewer::NoEntryComment() const
@@ -267,8 +322,26 @@ void CDayViewer::SetTitle(std::int32_t nDayIndex)
 
 void CDayViewer::GoToday()
 {
-    m_nCurrentDay = m_nYearDay + 1;
-    ShowSelectedDay();
+    const LocalDate today = LocalDateOf(m_clock());
+    if (m_bLoaded && today.nYear == m_nYear && today.nYearDay == m_nYearDay) {
+        m_nCurrentDay = m_nYearDay + 1;
+        ShowSelectedDay();
+        return;
+    }
+    // A window left open overnight, or woken the next morning, shows the new
+    // day, and a new year's own text; one that found no text finds what has
+    // been put in place since.
+    if (!Start())
+        ShowFailedStart();
+}
+
+void CDayViewer::ShowFailedStart()
+{
+    // As a first start that failed shows it: no day in the caption, the
+    // scripture empty, the reason in the comment.
+    m_host.SetCaption(std::string(kProgramTitle));
+    m_host.RefreshPanels();
+    m_host.FocusDayList();
 }
 
 void CDayViewer::GoNext()

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CViewerHost;
 struct DayEntry;
@@ -22,13 +23,15 @@ struct FileFault;
 // them; tests and benchmarks set them to drive one step on its own.
 class CDayViewer {
 public:
-    // Seconds since 1970-01-01 UTC, read once at start-up.
+    // Seconds since 1970-01-01 UTC, read at start-up and by Today.
     using Clock = std::function<std::time_t()>;
 
     // The host must outlive the viewer. strFolder holds the yearly text and
-    // its index; empty for the current folder.
+    // its index, or is the text itself; empty when none was given: then the
+    // current folder holds them when it holds the year's text, else
+    // strDataFolder when that does (empty: no other folder is looked in).
     explicit CDayViewer(CViewerHost& host);
-    CDayViewer(CViewerHost& host, Clock clock, std::string strFolder = {});
+    CDayViewer(CViewerHost& host, Clock clock, std::string strFolder = {}, std::string strDataFolder = {});
 
     CDayViewer(const CDayViewer&) = delete;
     CDayViewer& operator=(const CDayViewer&) = delete;
@@ -39,7 +42,9 @@ public:
     // stays in m_strComment.
     bool Start();
 
-    // The four ways of moving between days.
+    // The four ways of moving between days. Today reads the clock again:
+    // on another day than the start's, or with nothing loaded, it runs the
+    // start again. Next and Previous never read the clock.
     void GoToday();
     void GoNext();
     void GoPrevious();
@@ -49,8 +54,9 @@ public:
     // Steps of the start-up and of showing a day; public so that each can be
     // driven on its own.
 
-    // Reads the clock once and sets the date fields, both file names (in
-    // m_strFolder) and the load error text in m_strComment.
+    // Reads the clock once and sets the date fields, the folder of the
+    // year's files, both file names in it and the load error text in
+    // m_strComment.
     void PrepareToday();
     // Fills the day table and the day list from a current and sound index
     // file, or else by scanning the text and writing a new index. The text
@@ -97,8 +103,9 @@ public:
     DayOffsetTable m_aDayOffsets {};
     bool m_bLoaded = false;
     bool m_bTextUnreadable = false;
-    // The folder of both files as given, empty for the current one; the two
-    // file names are paths in it.
+    // The folder of this year's files, empty for the current one: the folder
+    // given, or the one that holds the year's text; the two file names are
+    // paths in it.
     std::string m_strFolder;
     std::string m_strTextFile;
     std::string m_strIndexFile;
@@ -124,12 +131,23 @@ private:
     void ShowSelectedDay();
     // Puts the text's absolute path and the fault's reason above the load
     // error text in m_strComment; false, for the load to return.
-    bool ReportFailure(const FileFault& fault);
+    bool ReportFailure(const FileFault& fault, const std::vector<std::string>& aNotes = {});
+    // The same for a text that is not there, with a note for each place
+    // where the user may have meant it to be.
+    bool ReportMissingText(int nError);
+    // What the window shows of a start that failed after one that did not.
+    void ShowFailedStart();
     // The comment for a day the table records no entry for.
     std::string NoEntryComment() const;
 
     CViewerHost& m_host;
     Clock m_clock;
+    // The folder as given, empty when none was; and the one looked in when
+    // none was and the current folder does not hold the year's text.
+    std::string m_strFolderGiven;
+    std::string m_strDataFolder;
+    // This start has written an index, or tried to.
+    bool m_bIndexWritten = false;
     // The errno of a read that ended the last scan early, 0 when none did.
     int m_nReadError = 0;
 };

@@ -1,10 +1,12 @@
 #include "core/LocalDate.h"
 #include "core/YearFiles.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -31,6 +33,60 @@ INSTANTIATE_TEST_SUITE_P(YearFiles, YearStemTest,
         StemCase { "year_2099", 2099, "99" }, StemCase { "century_year_2100", 2100, "100" },
         StemCase { "year_2109", 2109, "109" }, StemCase { "year_1905", 1905, "05" },
         StemCase { "year_before_1900", 1895, "-5" }),
+    CaseName());
+
+struct TextNameCase {
+    const char* pszName;
+    const char* pszFileName;
+    std::optional<std::int32_t> nStem;
+};
+
+class YearTextStemTest : public testing::TestWithParam<TextNameCase> { };
+
+// What a folder's other entries are taken for when this year's text is
+// missing: some year's text, in any case of its name, or anything else.
+TEST_P(YearTextStemTest, KnowsTheNameOfEveryYearsText)
+{
+    EXPECT_EQ(YearTextStem(GetParam().pszFileName), GetParam().nStem);
+}
+
+INSTANTIATE_TEST_SUITE_P(YearFiles, YearTextStemTest,
+    testing::Values(TextNameCase { "two_digits", "26.txt", 26 }, TextNameCase { "leading_zero", "09.txt", 9 },
+        TextNameCase { "upper_case", "26.TXT", 26 }, TextNameCase { "mixed_case", "26.tXt", 26 },
+        TextNameCase { "century_year_2100", "100.txt", 100 }, TextNameCase { "year_9999", "7999.txt", 7999 },
+        TextNameCase { "one_digit", "6.txt", std::nullopt },
+        TextNameCase { "three_digits_with_a_zero_first", "026.txt", std::nullopt },
+        TextNameCase { "five_digits", "12345.txt", std::nullopt },
+        TextNameCase { "index_file", "26.qvi", std::nullopt }, TextNameCase { "backup", "26.txt~", std::nullopt },
+        TextNameCase { "letters_in_the_stem", "2b.txt", std::nullopt },
+        TextNameCase { "suffix_alone", ".txt", std::nullopt }),
+    CaseName());
+
+struct DataFolderCase {
+    const char* pszName;
+    std::optional<std::string> strDataHome;
+    std::optional<std::string> strHome;
+    const char* pszFolder;
+};
+
+class UserDataFolderTest : public testing::TestWithParam<DataFolderCase> { };
+
+TEST_P(UserDataFolderTest, FollowsTheDesktopsDataFolder)
+{
+    ScopedEnvironment dataHome("XDG_DATA_HOME", GetParam().strDataHome);
+    ScopedEnvironment home("HOME", GetParam().strHome);
+    EXPECT_EQ(UserDataFolder(), GetParam().pszFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(YearFiles, UserDataFolderTest,
+    testing::Values(DataFolderCase { "data_home_set", "/data/ann", "/home/ann", "/data/ann/quorvel" },
+        DataFolderCase { "data_home_with_a_slash_at_its_end", "/data/ann/", "/home/ann", "/data/ann/quorvel" },
+        DataFolderCase { "data_home_unset", std::nullopt, "/home/ann", "/home/ann/.local/share/quorvel" },
+        DataFolderCase { "data_home_empty", "", "/home/ann", "/home/ann/.local/share/quorvel" },
+        DataFolderCase { "data_home_not_absolute", "data", "/home/ann", "/home/ann/.local/share/quorvel" },
+        DataFolderCase { "home_is_the_root", std::nullopt, "/", "/.local/share/quorvel" },
+        DataFolderCase { "no_home", std::nullopt, std::nullopt, "" },
+        DataFolderCase { "no_home_but_a_data_home", "/data/ann", std::nullopt, "/data/ann/quorvel" }),
     CaseName());
 
 struct NoonCase {

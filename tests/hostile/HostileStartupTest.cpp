@@ -700,4 +700,21 @@ TEST_F(HostileFixture, StartWithoutTheTextRemovesTheLeftoversToo)
     EXPECT_EQ(DescribeChanges(before, m_folder.Snapshot(), kIndexInTree), LeftoversRemoved());
 }
 
+// A start on the index path reads the folder's entries only when they
+// changed after the index was put in place: a leftover that no change of the
+// folder announces (its time set back here) stays until the folder changes.
+TEST_F(HostileFixture, StartOnTheIndexPathReadsTheFolderOnlyOnceItChanged)
+{
+    PutTextAndIndex(TrueTable());
+    WriteFile(kLeftovers[0], "");
+    SetFileTime(".", std::time(nullptr) - kTextAge);
+    ASSERT_TRUE(m_viewer.Start());
+    ExpectShown(Today());
+    EXPECT_TRUE(fs::exists(kLeftovers[0])) << "the folder was read";
+
+    SetFileTime(".", std::time(nullptr) + 2);
+    ASSERT_TRUE(m_viewer.Start());
+    EXPECT_FALSE(fs::exists(kLeftovers[0])) << "the folder was not read";
+}
+
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <numeric>
@@ -131,6 +132,23 @@ TEST(IndexFile, LeftoversAreRemovedFromTheIndexFolderOnly)
     RemoveIndexLeftovers("year/26.qvi");
     EXPECT_EQ(FolderEntries("year"), std::vector<std::string> { ".quorvel-index-x1Y2z" });
     EXPECT_EQ(FolderEntries(), (std::vector<std::string> { ".quorvel-index-x1Y2z3", "year" }));
+}
+
+// The folder is read for leftovers only when it may hold some: no index is
+// there, or its entries changed in a later second than the index was put in
+// place. An index put in place just now has its status changed now.
+TEST(IndexFile, FolderMayHoldLeftoversOnlyWhenItChangedAfterTheIndex)
+{
+    TempFolder folder;
+    std::filesystem::create_directory("year");
+    EXPECT_TRUE(MayHoldIndexLeftovers("year/26.qvi")) << "no index";
+    ASSERT_TRUE(WriteIndexFile("year/26.qvi", SampleTable()));
+    const std::time_t nNow = std::time(nullptr);
+    SetFileTime("year", nNow - 5);
+    EXPECT_FALSE(MayHoldIndexLeftovers("year/26.qvi")) << "nothing since the index";
+    SetFileTime("year", nNow + 5);
+    EXPECT_TRUE(MayHoldIndexLeftovers("year/26.qvi")) << "a later change";
+    EXPECT_TRUE(MayHoldIndexLeftovers("gone/26.qvi")) << "no folder";
 }
 
 struct ReadCase {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,14 +27,22 @@ struct RunResult {
     std::string strErr;
 };
 
+// The home folder of every run: home/ in the test's folder, which holds
+// nothing unless the test puts it there.
+std::string Home()
+{
+    return (std::filesystem::canonical(std::filesystem::current_path()) / "home").string();
+}
+
 // Runs quorvel-text in the current folder with these arguments, feeding it
 // strInput on standard input; strPrefix runs it through another command.
+// Its home is Home(), and no data folder is set.
 RunResult RunQuorvelText(
     const std::string& strArguments, const std::string& strInput = "", const std::string& strPrefix = "")
 {
     WriteFile("commands.in", strInput);
-    const CommandResult run
-        = RunCommand(strPrefix + "'" + QUORVEL_TEXT + "' " + strArguments + " < commands.in 2> errors.out");
+    const CommandResult run = RunCommand("env -u XDG_DATA_HOME HOME='" + Home() + "' " + strPrefix + "'" + QUORVEL_TEXT
+        + "' " + strArguments + " < commands.in 2> errors.out");
     return { run.nExit, run.strOut, ReadFile("errors.out") };
 }
 
@@ -71,6 +80,13 @@ struct StartCase {
 };
 
 class QuorvelTextTest : public testing::TestWithParam<StartCase> { };
+
+// What a start without a folder says when neither the current folder nor
+// the data folder in the home folder holds the text.
+std::string NotFound(const std::string& strPath)
+{
+    return LoadFailureText(strPath, "no such file", { AlsoKeptInNote("{folder}/home/.local/share/quorvel") });
+}
 
 // The expected output with "{folder}" put in place of the absolute path of
 // the current folder, which a failed start names and which is known only
@@ -110,9 +126,11 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, QuorvelTextTest,
                 + std::vector<std::string> {
                     "state day=2 count=3 size=" + std::to_string(kThreeDays.size()) + " style=3 loaded=1" }),
             0 },
+        // Next Day only moves the focus; Today runs the start again.
         StartCase { "failed_start_only_focuses", "UTC0", [] {}, "--date 2001-01-02 --trace", "next\ntoday\nstate\n",
-            Lines({ "reset", "start 0", "select 0", "focus", "select 1", "focus",
-                "state day=2 count=0 size=0 style=0 loaded=0" }),
+            Lines({ "reset", "start 0", "select 0", "focus", "reset", "caption Quorvel", "refresh", "scripture ",
+                "comment " + EscapeTraceText(NotFound("{folder}/01.txt")), "focus",
+                "state day=1 count=0 size=0 style=0 loaded=0" }),
             0 },
         StartCase { "today_past_the_last_entry", "UTC0", [] { WriteFile("01.txt", kThreeDays); },
             "--date 2001-03-01 --trace", "next\n",
@@ -133,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, QuorvelTextTest,
         StartCase { "plain_output", "UTC0", [] { WriteFile("01.txt", kThreeDays); }, "--date 2001-01-03", "",
             "Quorvel for Wednesday, January 03\n\n" + ScriptureOf(3) + "\n\n" + CommentOf(3) + "\n", 0 },
         StartCase { "plain_output_of_a_failed_start", "UTC0", [] {}, "--date 2001-01-03", "",
-            LoadFailureText("{folder}/01.txt", "no such file") + "\n", 1 },
+            NotFound("{folder}/01.txt") + "\n", 1 },
         // Noon local time of 1 January is still 2001 eleven hours west of UTC,
         // where midnight UTC would be the last day of 2000.
         StartCase { "date_is_local_noon", "XYZ11", [] { WriteFile("01.txt", kThreeDays); }, "--date 2001-01-01", "",
@@ -249,7 +267,7 @@ TEST_P(WholeStartUpTest, PrintsWhatTheWindowWouldShow)
 const std::vector<std::string> kFailedTrace = { "reset", "start 0" };
 
 INSTANTIATE_TEST_SUITE_P(QuorvelText, WholeStartUpTest,
-    testing::Values(WholeCase { "no_file", [] {}, "", Failure("{folder}/26.txt", "no such file"), 1, kFailedTrace },
+    testing::Values(WholeCase { "no_file", [] {}, "", NotFound("{folder}/26.txt") + "\n", 1, kFailedTrace },
         WholeCase { "a_folder_in_its_place", [] { std::filesystem::create_directory("26.txt"); }, "",
             Failure("{folder}/26.txt", "not a regular file"), 1, kFailedTrace },
         WholeCase { "a_fifo_in_its_place", [] { mkfifo("26.txt", 0644); }, "",
@@ -280,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, WholeStartUpTest,
         WholeCase { "folder_argument_that_is_missing", [] {}, "Daily",
             Failure("{folder}/Daily/26.txt", "No such file or directory"), 1, kFailedTrace },
         WholeCase { "folder_argument_that_is_a_file", [] { WriteFile("Daily", kYear2026); }, "Daily",
-            Failure("{folder}/Daily/26.txt", "Not a directory"), 1, kFailedTrace },
+            Failure("{folder}/Daily", "not a folder"), 1, kFailedTrace },
         WholeCase { "ends_on_january_31_scanned", [] { WriteFile("26.txt", kToEndOfJanuary); }, "",
             Plain("", "There is no entry for March 04 in 26.txt."), 0,
             { "insert 30 January 31", "select 62", "scripture ",
@@ -323,6 +341,127 @@ INSTANTIATE_TEST_SUITE_P(QuorvelText, WholeStartUpTest,
                   "Caf\xC3\xA9\xE2\x80\x9D",
                 "\xC2\xBD"),
             0, { "comment \\xc2\\xbd" } }),
+    CaseName());
+
+// Whole start-ups of 4 March 2026 that look for the year's text: in the
+// current folder, else in the data folder of a home of the test's own, or
+// in the folder (or the text) given; and the reasons for the commonest
+// mistakes. Each index is written beside its text, and nowhere else.
+struct FolderCase {
+    const char* pszName;
+    std::function<void()> prepare;
+    // Settings of the environment, "{folder}" standing for the test's folder.
+    std::string strEnvironment;
+    std::string strArguments;
+    std::string strPlain;
+    int nExit;
+    // The index files that the folders hold afterwards, in byte order.
+    std::vector<std::string> aIndexes;
+};
+
+const std::string kDataFolder = "home/.local/share/quorvel";
+
+void PutText(const std::string& strPath, const std::string& strText = kYear2026)
+{
+    const std::filesystem::path folder = std::filesystem::path(strPath).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder);
+    WriteFile(strPath, strText);
+}
+
+// The text as Notepad saves it as "Unicode": UTF-16 after its byte-order
+// mark, little-endian or big-endian.
+std::string AsUtf16(const std::string& strAscii, bool bLittleEndian)
+{
+    std::string strBytes = bLittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char ch : strAscii)
+        strBytes += bLittleEndian ? std::string { ch, '\0' } : std::string { '\0', ch };
+    return strBytes;
+}
+
+std::vector<std::string> IndexesHere()
+{
+    std::vector<std::string> aIndexes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+        if (entry.path().extension() == ".qvi")
+            aIndexes.push_back(entry.path().lexically_relative(".").string());
+    }
+    std::sort(aIndexes.begin(), aIndexes.end());
+    return aIndexes;
+}
+
+class YearFolderTest : public testing::TestWithParam<FolderCase> { };
+
+TEST_P(YearFolderTest, ReadsTheTextWhereTheUserKeepsIt)
+{
+    const auto& c = GetParam();
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    c.prepare();
+    const std::string strPrefix = c.strEnvironment.empty() ? "" : "env " + WithFolder(c.strEnvironment) + " ";
+    const RunResult result = RunQuorvelText(std::string(kDate) + " " + c.strArguments, "", strPrefix);
+    EXPECT_EQ(result.strOut, WithFolder(c.strPlain));
+    EXPECT_EQ(result.nExit, c.nExit) << result.strErr;
+    EXPECT_EQ(IndexesHere(), c.aIndexes);
+}
+
+const std::string kShown = Plain(ScriptureOf(63), CommentOf(63));
+const std::string kElsewhere = Plain("Elsewhere", "Not this one");
+const std::string kUtf16Reason = "saved as UTF-16; save it as UTF-8 or Western (Windows-1252)";
+
+INSTANTIATE_TEST_SUITE_P(QuorvelText, YearFolderTest,
+    testing::Values(FolderCase { "in_the_current_folder", [] { PutText("26.txt"); }, "", "", kShown, 0, { "26.qvi" } },
+        FolderCase { "in_the_data_folder", [] { PutText(kDataFolder + "/26.txt"); }, "", "", kShown, 0,
+            { kDataFolder + "/26.qvi" } },
+        FolderCase { "in_the_data_folder_in_upper_case", [] { PutText(kDataFolder + "/26.TXT"); }, "", "", kShown, 0,
+            { kDataFolder + "/26.qvi" } },
+        FolderCase { "in_the_current_folder_in_upper_case_before_the_data_folder",
+            [] {
+                PutText("26.TXT");
+                PutText(kDataFolder + "/26.txt", WithMarch04("Elsewhere", "Not this one"));
+            },
+            "", "", kShown, 0, { "26.qvi" } },
+        FolderCase { "in_the_folder_that_xdg_data_home_names",
+            [] {
+                PutText("data/quorvel/26.txt");
+                PutText(kDataFolder + "/26.txt", WithMarch04("Elsewhere", "Not this one"));
+            },
+            "XDG_DATA_HOME={folder}/data", "", kShown, 0, { "data/quorvel/26.qvi" } },
+        FolderCase { "in_neither", [] {}, "", "", NotFound("{folder}/26.txt") + "\n", 1, {} },
+        FolderCase { "in_neither_with_xdg_data_home", [] { PutText(kDataFolder + "/26.txt"); },
+            "XDG_DATA_HOME={folder}/data", "",
+            LoadFailureText("{folder}/26.txt", "no such file", { AlsoKeptInNote("{folder}/data/quorvel") }) + "\n", 1,
+            {} },
+        FolderCase { "last_years_text_in_its_place", [] { PutText("25.txt", MakeYearText(2025, kStyleFullPadded)); },
+            "", "",
+            LoadFailureText("{folder}/26.txt", "no such file",
+                { "The folder holds 25.txt: each year has a file of its own.",
+                    AlsoKeptInNote("{folder}/home/.local/share/quorvel") })
+                + "\n",
+            1, {} },
+        FolderCase { "last_years_text_in_the_folder_given", [] { PutText("Daily/25.TXT"); }, "", "Daily",
+            LoadFailureText("{folder}/Daily/26.txt", "no such file",
+                { "The folder holds 25.TXT: each year has a file of its own." })
+                + "\n",
+            1, {} },
+        FolderCase { "only_the_folder_given_is_looked_in",
+            [] {
+                std::filesystem::create_directory("Daily");
+                PutText(kDataFolder + "/26.txt");
+            },
+            "", "Daily", Failure("{folder}/Daily/26.txt", "no such file"), 1, {} },
+        FolderCase { "the_text_given_where_the_folder_goes", [] { PutText("Daily/26.TXT"); }, "", "Daily/26.TXT",
+            kShown, 0, { "Daily/26.qvi" } },
+        FolderCase {
+            "the_text_in_the_current_folder_given", [] { PutText("26.txt"); }, "", "26.txt", kShown, 0, { "26.qvi" } },
+        FolderCase { "another_file_given_where_the_folder_goes", [] { PutText("Daily/notes.txt"); }, "",
+            "Daily/notes.txt", Failure("{folder}/Daily/notes.txt", "not a folder"), 1, {} },
+        FolderCase { "last_years_text_given_where_the_folder_goes", [] { PutText("Daily/25.txt"); }, "", "Daily/25.txt",
+            Failure("{folder}/Daily/25.txt", "not a folder"), 1, {} },
+        FolderCase { "saved_as_utf16_little_endian", [] { PutText("26.txt", AsUtf16(kYear2026, true)); }, "", "",
+            Failure("{folder}/26.txt", kUtf16Reason), 1, {} },
+        FolderCase { "saved_as_utf16_big_endian", [] { PutText("26.txt", AsUtf16(kYear2026, false)); }, "", "",
+            Failure("{folder}/26.txt", kUtf16Reason), 1, {} }),
     CaseName());
 
 // The day's text gone between the load from the index and the showing of

@@ -199,7 +199,8 @@ class FailedStartButtonTest
     : public test::ViewerTest
     , public ::testing::WithParamInterface<ButtonRow> { };
 
-TEST_P(FailedStartButtonTest, ButtonOnlyMovesTheFocus)
+// Today starts again, and fails again: the window looks as before.
+TEST_P(FailedStartButtonTest, ButtonKeepsTheReasonAndMovesTheFocus)
 {
     Open(3, 1);
     Click(GetParam().nID);
@@ -215,5 +216,72 @@ INSTANTIATE_TEST_SUITE_P(Buttons, FailedStartButtonTest,
     ::testing::Values(ButtonRow { "today", IDC_TODAY }, ButtonRow { "next_day", IDC_NEXT_DAY },
         ButtonRow { "previous_day", IDC_PREVIOUS_DAY }),
     CaseName());
+
+// Today reads the clock again: a window left open past midnight, or over New
+// Year, or started before the text was put in place, shows the clock's day
+// and the text of its year.
+class WindowTodayTest : public test::ViewerTest {
+protected:
+    void PressToday()
+    {
+        Click(IDC_TODAY);
+        Render();
+    }
+};
+
+TEST_F(WindowTodayTest, AfterMidnightShowsTheNewDay)
+{
+    WriteYear(test::FullYear());
+    Open(3, 1);
+    Click(IDC_NEXT_DAY);
+    Click(IDC_NEXT_DAY);
+    m_nNow = LocalNoon(test::kYear, 3, 2);
+    PressToday();
+    EXPECT_EQ(Caption(), "Quorvel for Monday, March 02");
+    EXPECT_EQ(Selection(), 60);
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+    EXPECT_EQ(DrawnText(IDC_SCRIPTURE), ScriptureOf(61));
+}
+
+TEST_F(WindowTodayTest, AcrossDecember31ShowsTheNewYearsText)
+{
+    WriteYear(test::FullYear());
+    WriteFile("27.txt", MakeYearText(test::kYear + 1, kStyleFullPadded));
+    Open(12, 31);
+    m_nNow = LocalNoon(test::kYear + 1, 1, 1);
+    PressToday();
+    EXPECT_EQ(Caption(), "Quorvel for Friday, January 01");
+    EXPECT_EQ(SelectorCount(), 365);
+    EXPECT_EQ(Selection(), 0);
+    EXPECT_EQ(DrawnText(IDC_SCRIPTURE), ScriptureOf(1));
+    EXPECT_EQ(Dlg().GetViewer().m_strTextFile, "27.txt");
+}
+
+TEST_F(WindowTodayTest, AcrossDecember31WithoutTheNewTextShowsWhy)
+{
+    WriteYear(test::FullYear());
+    Open(12, 31);
+    m_nNow = LocalNoon(test::kYear + 1, 1, 1);
+    PressToday();
+    EXPECT_EQ(Caption(), "Quorvel");
+    EXPECT_EQ(SelectorCount(), 0);
+    EXPECT_EQ(DrawnText(IDC_SCRIPTURE), "");
+    EXPECT_EQ(Dlg().GetViewer().m_strComment,
+        LoadFailureText(InCurrentFolder("27.txt"), "no such file",
+            { "The folder holds 26.txt: each year has a file of its own." }));
+    EXPECT_NE(DrawnText(IDC_COMMENT).find("27.txt: no such file."), std::string::npos);
+}
+
+TEST_F(WindowTodayTest, AfterTheTextIsPutInPlaceShowsToday)
+{
+    Open(3, 1);
+    WriteYear(test::FullYear());
+    PressToday();
+    EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
+    EXPECT_EQ(SelectorCount(), 365);
+    EXPECT_EQ(Selection(), 59);
+    EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
+    EXPECT_EQ(DrawnText(IDC_SCRIPTURE), ScriptureOf(60));
+}
 
 } // namespace

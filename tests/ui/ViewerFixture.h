@@ -30,12 +30,13 @@ namespace test {
 class ViewerTest : public ::testing::Test {
 protected:
     // Shows the dialog as the program does, started at noon of that day on
-    // the yearly text in strFolder (empty: the current folder).
+    // the yearly text in strFolder (empty: the current folder). Its clock
+    // reads m_nNow, which a test may move on.
     void Open(int nMonth, int nDay, const std::string& strFolder = {})
     {
-        const std::time_t nNow = LocalNoon(kYear, nMonth, nDay);
+        m_nNow = LocalNoon(kYear, nMonth, nDay);
         m_pDlg = std::make_unique<CViewerDlg>(
-            nullptr, [nNow] { return nNow; }, strFolder);
+            nullptr, [this] { return m_nNow; }, strFolder);
         ASSERT_TRUE(m_pDlg->Create());
         m_pDlg->m_hWnd->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDlg->m_hWnd));
@@ -110,6 +111,7 @@ protected:
 
     ScopedTimeZone m_zone { "UTC" };
     TempFolder m_folder;
+    std::time_t m_nNow = 0;
     std::unique_ptr<CViewerDlg> m_pDlg;
     std::vector<platform::DrawRecord> m_records;
     QImage m_image;

@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(DayViewer, NavigationTest,
         MoveCase { "next_with_one_entry", ViewerMove::Next, 1, 1, 0, 1 },
         MoveCase { "previous_with_one_entry", ViewerMove::Previous, 1, 1, 0, 1 },
         MoveCase { "previous_with_no_entries", ViewerMove::Previous, 1, 0, 0, 0 },
-        MoveCase { "today_is_year_day_plus_1", ViewerMove::Today, 5, 366, 365, 366 },
         MoveCase { "pick_position_4", ViewerMove::Pick, 1, 365, 4, 5 }),
     CaseName());
 
 // A loaded viewer with no recorded entries shows empty texts without
-// reading the text file, so these follow the requests alone.
+// reading the text file, so these follow the requests alone. Its clock
+// stands on the day it holds.
 class LoadedViewerTest : public testing::Test {
 protected:
     LoadedViewerTest()
@@ -123,8 +123,9 @@ protected:
         m_viewer.m_nYearDay = 9;
     }
 
+    ScopedTimeZone m_zone { "UTC0" };
     RecordingHost m_host;
-    CDayViewer m_viewer { m_host };
+    CDayViewer m_viewer { m_host, [] { return UtcTime(2001, 1, 10, 12); } };
 };
 
 TEST_F(LoadedViewerTest, ButtonsSelectShowAndFocus)
@@ -154,7 +155,9 @@ protected:
     std::unique_ptr<CDayViewer> m_pViewer;
 };
 
-TEST_F(StartUpTest, FailedStartLeavesTheErrorTextAndButtonsOnlyFocus)
+// Next Day and a pick only move the focus; Today runs the start again,
+// which fails again and shows so.
+TEST_F(StartUpTest, FailedStartLeavesTheErrorTextAndTodayStartsAgain)
 {
     EXPECT_FALSE(StartOn(1, 1));
     CDayViewer& viewer = *m_pViewer;
@@ -166,9 +169,9 @@ TEST_F(StartUpTest, FailedStartLeavesTheErrorTextAndButtonsOnlyFocus)
 
     m_host.Clear();
     viewer.GoNext();
-    viewer.GoToday();
     viewer.GoToListPosition(3);
-    EXPECT_EQ(m_host.m_aCalls, (Calls { "select 0", "focus", "select 0", "focus" }));
+    viewer.GoToday();
+    EXPECT_EQ(m_host.m_aCalls, (Calls { "select 0", "focus", "reset", "caption Quorvel", "refresh", "focus" }));
     EXPECT_EQ(viewer.m_strComment, strError);
 }
 
@@ -197,6 +200,117 @@ TEST_F(StartUpTest, StartAndTodayAgreeOnTheLastDayOfTheYear)
     viewer.GoToday();
     EXPECT_EQ(viewer.m_nCurrentDay, 366);
     EXPECT_EQ(viewer.m_strScripture, ScriptureOf(366));
+}
+
+// Today reads the clock again, and on another day than the start's, or with
+// nothing loaded, runs the start again: a window left open overnight, over
+// New Year, or started before the text was put in place.
+struct ClockCase {
+    const char* pszName;
+    std::time_t nStart;
+    std::vector<int> aYearsBefore;
+    // The texts put in place between the start and Today.
+    std::vector<int> aYearsPutInPlace;
+    std::time_t nToday;
+    Calls aRequests;
+    const char* pszTextFile;
+};
+
+void PutYearText(int nYear)
+{
+    WriteFile(std::to_string(nYear % 100) + ".txt", MakeYearText(nYear, kStyleFullPadded));
+}
+
+class TodayClockTest : public testing::TestWithParam<ClockCase> {
+protected:
+    ScopedTimeZone m_zone { "UTC0" };
+    TempFolder m_folder;
+    RecordingHost m_host;
+    std::time_t m_nNow = 0;
+    CDayViewer m_viewer { m_host, [this] { return m_nNow; } };
+};
+
+TEST_P(TodayClockTest, ShowsTheClocksDay)
+{
+    const auto& c = GetParam();
+    for (const int nYear : c.aYearsBefore)
+        PutYearText(nYear);
+    m_nNow = c.nStart;
+    m_viewer.Start();
+    m_viewer.GoNext();
+    for (const int nYear : c.aYearsPutInPlace)
+        PutYearText(nYear);
+    m_nNow = c.nToday;
+    m_host.Clear();
+    m_viewer.GoToday();
+    EXPECT_EQ(m_host.Requests(), c.aRequests);
+    EXPECT_EQ(m_viewer.m_strTextFile, c.pszTextFile);
+}
+
+const Calls kFailedAgain = { "reset", "caption Quorvel", "refresh", "focus" };
+
+INSTANTIATE_TEST_SUITE_P(DayViewer, TodayClockTest,
+    testing::Values(
+        ClockCase { "later_the_same_day", UtcTime(2026, 3, 4, 0), { 2026 }, {}, UtcTime(2026, 3, 4, 23) + 3599,
+            { "select 62", "caption Quorvel for Wednesday, March 04", "refresh", "focus" }, "26.txt" },
+        ClockCase { "after_midnight", UtcTime(2026, 3, 4, 23) + 3599, { 2026 }, {}, UtcTime(2026, 3, 5, 0) + 1,
+            { "reset", "select 63", "caption Quorvel for Thursday, March 05", "refresh", "focus" }, "26.txt" },
+        ClockCase { "the_clock_set_back_a_day", UtcTime(2026, 3, 4, 12), { 2026 }, {}, UtcTime(2026, 3, 3, 12),
+            { "reset", "select 61", "caption Quorvel for Tuesday, March 03", "refresh", "focus" }, "26.txt" },
+        ClockCase { "across_december_31", UtcTime(2026, 12, 31, 23) + 3599, { 2026, 2027 }, {},
+            UtcTime(2027, 1, 1, 0) + 1,
+            { "reset", "select 0", "caption Quorvel for Friday, January 01", "refresh", "focus" }, "27.txt" },
+        ClockCase { "across_december_31_without_the_new_text", UtcTime(2026, 12, 31, 23) + 3599, { 2026 }, {},
+            UtcTime(2027, 1, 1, 0) + 1, kFailedAgain, "27.txt" },
+        ClockCase { "after_the_text_is_put_in_place", UtcTime(2026, 3, 4, 9), {}, { 2026 }, UtcTime(2026, 3, 4, 10),
+            { "reset", "select 62", "caption Quorvel for Wednesday, March 04", "refresh", "focus" }, "26.txt" },
+        ClockCase {
+            "still_without_a_text", UtcTime(2026, 3, 4, 9), {}, {}, UtcTime(2026, 3, 4, 10), kFailedAgain, "26.txt" }),
+    CaseName());
+
+// A start run again by Today that fails shows the reason alone: yesterday's
+// texts go, and so do the day list and the day's caption.
+TEST(DayViewer, TodayThatFailsAfterADayWasShownClearsTheDay)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    PutYearText(2026);
+    RecordingHost host;
+    std::time_t nNow = UtcTime(2026, 12, 31, 12);
+    CDayViewer viewer(host, [&nNow] { return nNow; });
+    ASSERT_TRUE(viewer.Start());
+    nNow = UtcTime(2027, 1, 1, 12);
+    viewer.GoToday();
+    EXPECT_FALSE(viewer.m_bLoaded);
+    EXPECT_EQ(viewer.m_nYear, 2027);
+    EXPECT_EQ(viewer.m_strScripture, "");
+    EXPECT_EQ(viewer.m_strComment,
+        LoadFailureText(InCurrentFolder("27.txt"), "no such file",
+            { "The folder holds 26.txt: each year has a file of its own." }));
+    EXPECT_TRUE(host.m_aLabels.empty());
+    EXPECT_EQ(host.m_strCaption, "Quorvel");
+}
+
+// Only the start and Today read the clock.
+TEST(DayViewer, NextPreviousAndAPickNeverReadTheClock)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    PutYearText(2026);
+    RecordingHost host;
+    int nReads = 0;
+    CDayViewer viewer(host, [&nReads] {
+        ++nReads;
+        return UtcTime(2026, 3, 4, 12);
+    });
+    ASSERT_TRUE(viewer.Start());
+    EXPECT_EQ(nReads, 1);
+    viewer.GoNext();
+    viewer.GoPrevious();
+    viewer.GoToListPosition(9);
+    EXPECT_EQ(nReads, 1);
+    viewer.GoToday();
+    EXPECT_EQ(nReads, 2);
 }
 
 TEST(DayViewer, SetTitleCaptionsTheDayOfTheYearShown)
