@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include "platform/CWinApp.h"
@@ -10,7 +9,6 @@
 #include "platform/Resources.h"
 #include "platform/detail/DialogBuilder.h"
 #include "platform/detail/DialogWidget.h"
-#include "platform/detail/TestHooks.h"
 
 using platform::detail::DialogWidget;
 using platform::detail::WindowAdapter;
@@ -111,18 +109,10 @@ INT_PTR CDialog::DoModal()
     const bool ownerWasEnabled = owner != nullptr && owner->IsWindowEnabled();
     if (ownerWasEnabled)
         owner->EnableWindow(FALSE);
-    m_bModal = true;
     if (!m_bEnded) {
         widget->setWindowModality(Qt::ApplicationModal);
-        if (platform::detail::Hooks().pfnDialogShown != nullptr) {
-            QTimer::singleShot(0, widget, [this] {
-                if (auto* pfnShown = platform::detail::Hooks().pfnDialogShown)
-                    pfnShown(*this);
-            });
-        }
         widget->exec();
     }
-    m_bModal = false;
     // The owner comes back before this window goes, so that it is the one
     // the window system activates.
     if (ownerWasEnabled && owner->m_hWnd != nullptr) {
@@ -157,13 +147,9 @@ void CDialog::EndDialog(int nResult)
 {
     m_nResult = nResult;
     m_bEnded = true;
-    if (auto* widget = dynamic_cast<DialogWidget*>(m_hWnd)) {
-        if (m_bModal) {
-            widget->done(nResult);
-        } else {
-            widget->hide();
-        }
-    }
+    // Hides the dialog with its result, and ends its loop when it runs one.
+    if (auto* widget = dynamic_cast<DialogWidget*>(m_hWnd))
+        widget->done(nResult);
 }
 
 BOOL CDialog::OnInitDialog()

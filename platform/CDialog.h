@@ -35,10 +35,6 @@ public:
     virtual void OnCancel();
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
-    UINT GetTemplateID() const { return m_nIDTemplate; }
-    // The code EndDialog was given; -1 while the dialog has not ended.
-    INT_PTR GetEndCode() const { return m_nResult; }
-
 protected:
     virtual void DoDataExchange(CDataExchange* /*pDX*/) { }
     // Commands the dialog does not map go on to the application.
@@ -54,5 +50,4 @@ private:
     CWnd* m_pParentWnd;
     INT_PTR m_nResult = -1;
     bool m_bEnded = false;
-    bool m_bModal = false;
 };

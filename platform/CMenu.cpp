@@ -16,20 +16,6 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem
     return TRUE;
 }
 
-UINT CMenu::GetMenuItemID(int nPos) const
-{
-    if (nPos < 0 || nPos >= GetMenuItemCount())
-        return static_cast<UINT>(-1);
-    return m_items[static_cast<size_t>(nPos)].nID;
-}
-
-std::string CMenu::GetMenuString(int nPos) const
-{
-    if (nPos < 0 || nPos >= GetMenuItemCount())
-        return {};
-    return m_items[static_cast<size_t>(nPos)].strText;
-}
-
 CMenu CMenu::StandardSystemMenu()
 {
     CMenu menu;

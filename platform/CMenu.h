@@ -16,10 +16,7 @@ public:
     };
 
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* lpszNewItem = nullptr);
-    int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
-    // 0 for a separator, -1 (as unsigned) past the end.
-    UINT GetMenuItemID(int nPos) const;
-    std::string GetMenuString(int nPos) const;
+    // A separator has the id 0 and no text.
     const std::vector<Item>& Items() const { return m_items; }
 
     // A system menu with the standard items Move and Close.

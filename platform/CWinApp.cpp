@@ -6,7 +6,6 @@
 
 #include "platform/detail/ComboBoxStyle.h"
 #include "platform/detail/FontResolver.h"
-#include "platform/detail/TestHooks.h"
 
 namespace {
 
@@ -59,8 +58,6 @@ BOOL CWinApp::Enable3dControlsStatic()
 
 void CWinApp::OnHelp()
 {
-    if (auto* pfnHelpRequested = platform::detail::Hooks().pfnHelpRequested)
-        pfnHelpRequested();
 }
 
 namespace platform {

@@ -168,12 +168,6 @@ void CWnd::SetAccessibleText(const std::string& str)
         adapter->SetAccessibleText(platform::detail::ToQString(str));
 }
 
-std::string CWnd::GetAccessibleText() const
-{
-    WindowAdapter* adapter = AdapterOf(m_hWnd);
-    return adapter != nullptr ? platform::detail::FromQString(adapter->AccessibleText()) : std::string();
-}
-
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
     if (lpRect == nullptr)

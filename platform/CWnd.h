@@ -49,7 +49,6 @@ public:
     // becomes the control's name, value and text, read as static text. Any
     // other window takes it as its name, in place of its caption.
     void SetAccessibleText(const std::string& str);
-    std::string GetAccessibleText() const;
 
     void GetClientRect(LPRECT lpRect) const;
     // A child window's area, border included, in screen coordinates.

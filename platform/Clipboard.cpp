@@ -24,11 +24,3 @@ BOOL SetClipboardText(const std::string& strText)
     clipboard->setText(WithLineFeeds(platform::detail::ToQString(strText)), QClipboard::Clipboard);
     return TRUE;
 }
-
-std::string GetClipboardText()
-{
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr)
-        return {};
-    return platform::detail::FromQString(WithLineFeeds(clipboard->text(QClipboard::Clipboard)));
-}

@@ -9,6 +9,3 @@
 // page). Lines may end in CR LF, CR or LF; the clipboard holds them with the
 // desktop's own line end (LF).
 BOOL SetClipboardText(const std::string& strText);
-// The clipboard's plain text with LF line ends, in the Western code page
-// when it has every character, else as UTF-8; empty when it holds none.
-std::string GetClipboardText();

@@ -1,7 +1,5 @@
 #pragma once
 
-class CDialog;
-
 namespace platform::detail {
 
 class DrawObserver;
@@ -12,10 +10,6 @@ class DrawObserver;
 struct TestHooks {
     // What every device context made while it is set reports its drawing to.
     DrawObserver* pDrawObserver = nullptr;
-    // Runs with each dialog that DoModal shows, once the dialog's loop runs.
-    void (*pfnDialogShown)(CDialog& dialog) = nullptr;
-    // Runs for each help request that reaches CWinApp::OnHelp.
-    void (*pfnHelpRequested)() = nullptr;
     // The logical resolution to take the screen for; 0: the screen's own.
     int nScreenDotsPerInch = 0;
 };

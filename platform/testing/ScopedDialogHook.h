@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class CDialog;
 
 namespace platform {
 
 // While one lives, every dialog that DoModal shows is handed to the function
-// once its loop runs; the function drives it (keys, EndDialog, ...).
+// once its loop runs; the function drives it (keys, EndDialog, ...). It
+// watches the application's events for a modal dialog of the layer being
+// shown. The newest hook is the one in effect.
 class ScopedDialogHook {
 public:
     explicit ScopedDialogHook(std::function<void(CDialog&)> onShown);
@@ -16,8 +19,8 @@ public:
     ScopedDialogHook& operator=(const ScopedDialogHook&) = delete;
 
 private:
-    std::function<void(CDialog&)> m_previous;
-    void (*m_pfnPrevious)(CDialog&);
+    class Watch;
+    std::unique_ptr<Watch> m_pWatch;
 };
 
 } // namespace platform

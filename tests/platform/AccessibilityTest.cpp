@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/EndCode.h"
 #include "tests/platform/AccessibleRow.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
@@ -62,7 +63,6 @@ TEST_F(AccessibilityTest, OwnerDrawnPanelReadsAsTheTextItsOwnerGives)
     EXPECT_EQ(text->text(1, 5), "Love");
     EXPECT_EQ(text->text(-3, 1000), expected) << "offsets outside the text are clamped";
     EXPECT_EQ(text->selectionCount(), 0);
-    EXPECT_EQ(m_dlg.GetDlgItem(test::kIdPanel)->GetAccessibleText(), "\x93Love\x94 & peace");
 }
 
 TEST_F(AccessibilityTest, OwnerDrawnPanelIsReadOnlyAndTakesNoFocus)
@@ -100,7 +100,7 @@ TEST_F(AccessibilityTest, ButtonsWorkFromTheKeyboardAlone)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(test::Focused()->GetDlgCtrlID(), IDOK);
     EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::kIdNext });
-    EXPECT_EQ(m_dlg.GetEndCode(), -1);
+    EXPECT_EQ(platform::EndCode(m_dlg), -1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/detail/ComboBoxWidget.h"
 #include "platform/testing/ComboBoxLabels.h"
+#include "platform/testing/EndCode.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
 
@@ -155,7 +156,7 @@ TEST_F(ComboUserTest, KeysInTheDroppedListSendOneSelChangePerMoveAndEnterClosesI
     dropped.Press(Qt::Key_Return);
     EXPECT_TRUE(dropped.Closes());
     EXPECT_EQ(m_dlg.m_aLog.size(), 2u) << "Enter chooses what is chosen already";
-    EXPECT_EQ(m_dlg.GetEndCode(), -1) << "Enter only closes the list";
+    EXPECT_EQ(platform::EndCode(m_dlg), -1) << "Enter only closes the list";
     EXPECT_EQ(test::Focused(), m_pList);
 }
 
@@ -169,7 +170,7 @@ TEST_F(ComboUserTest, EscapeClosesTheDroppedListAndKeepsTheLastChoice)
     EXPECT_TRUE(dropped.Closes());
     EXPECT_EQ(m_dlg.m_aLog.size(), 2u);
     EXPECT_EQ(m_pList->SendMessage(CB_GETCURSEL), 1);
-    EXPECT_EQ(m_dlg.GetEndCode(), -1) << "Esc only closes the list";
+    EXPECT_EQ(platform::EndCode(m_dlg), -1) << "Esc only closes the list";
 }
 
 TEST_F(ComboUserTest, ClickOnTheSelectedItemChangesNothing)

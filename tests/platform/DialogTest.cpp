@@ -12,6 +12,7 @@
 #include "platform/CFont.h"
 #include "platform/CMenu.h"
 #include "platform/testing/CImageDC.h"
+#include "platform/testing/EndCode.h"
 #include "platform/testing/PopupMenu.h"
 #include "platform/testing/RenderWindow.h"
 #include "platform/testing/ScopedDialogHook.h"
@@ -214,7 +215,7 @@ TEST_F(DialogTest, EnterOnTheListPressesTheDefaultButton)
     dlg.m_nFocusOnInit = test::kIdList;
     Open(dlg);
     QTest::keyClick(Widget(dlg, test::kIdList), Qt::Key_Return);
-    EXPECT_EQ(dlg.GetEndCode(), IDOK);
+    EXPECT_EQ(platform::EndCode(dlg), IDOK);
     EXPECT_EQ(dlg.m_nDataExchanges, 1); // OnOK saved the data first
 }
 
@@ -226,7 +227,7 @@ TEST_F(DialogTest, EnterOnAFocusedButtonPressesThatButton)
     Open(dlg);
     QTest::keyClick(Widget(dlg, test::kIdNext), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(dlg.m_aLog, std::vector<int> { test::kIdNext });
-    EXPECT_EQ(dlg.GetEndCode(), -1);
+    EXPECT_EQ(platform::EndCode(dlg), -1);
 }
 
 // Esc, the window system's close request and Alt+F4 all cancel; the last
@@ -259,7 +260,7 @@ TEST_P(DialogCloseTest, EndsWithCancelAndSavesNothing)
         break;
     }
     EXPECT_EQ(dlg.m_aSysCommands, GetParam().expectedSysCommands);
-    EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
+    EXPECT_EQ(platform::EndCode(dlg), IDCANCEL);
     EXPECT_EQ(dlg.m_nDataExchanges, 0);
 }
 
@@ -286,7 +287,7 @@ TEST_F(DialogTest, DisabledDialogTakesNoInputButKeepsItsControlsEnabled)
     QTest::mouseClick(Widget(dlg, test::kIdNext), Qt::LeftButton);
     QTest::keyClick(Widget(dlg, test::kIdNext), Qt::Key_Escape);
     EXPECT_TRUE(dlg.m_aLog.empty());
-    EXPECT_EQ(dlg.GetEndCode(), -1);
+    EXPECT_EQ(platform::EndCode(dlg), -1);
     EXPECT_TRUE(Widget(dlg, test::kIdNext)->isEnabled()) << "drawn as it was";
     dlg.EnableWindow(TRUE);
     QTest::mouseClick(Widget(dlg, test::kIdNext), Qt::LeftButton);
@@ -324,8 +325,8 @@ TEST_F(DialogTest, SystemMenuHoldsMoveAndCloseThenWhatIsAppended)
     menu->AppendMenu(MF_SEPARATOR);
     menu->AppendMenu(MF_STRING, 0x0010, "&About...");
     std::vector<UINT> ids;
-    for (int i = 0; i < menu->GetMenuItemCount(); ++i)
-        ids.push_back(menu->GetMenuItemID(i));
+    for (const CMenu::Item& item : menu->Items())
+        ids.push_back(item.nID);
     EXPECT_EQ(ids, (std::vector<UINT> { SC_MOVE, 0, SC_CLOSE, 0, 0x0010 }));
 }
 
@@ -363,7 +364,7 @@ TEST_P(MenuKeyTest, KeyOpensSystemMenuAtTheTopLeftAndChoosingSendsSysCommand)
     popup->close();
     QApplication::processEvents();
     EXPECT_EQ(dlg.m_aSysCommands, std::vector<UINT> { 0x0010 });
-    EXPECT_EQ(dlg.GetEndCode(), -1); // an unknown command does nothing by default
+    EXPECT_EQ(platform::EndCode(dlg), -1); // an unknown command does nothing by default
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyTest,
@@ -396,7 +397,7 @@ TEST_F(DialogTest, RightClickOnBackgroundOpensSystemMenuWhoseCloseCancels)
     popup->close();
     QApplication::processEvents();
     EXPECT_EQ(dlg.m_aSysCommands, std::vector<UINT> { SC_CLOSE });
-    EXPECT_EQ(dlg.GetEndCode(), IDCANCEL);
+    EXPECT_EQ(platform::EndCode(dlg), IDCANCEL);
 }
 
 struct NoMenuClickRow {

@@ -8,6 +8,8 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Keyboard.h"
+#include "platform/testing/ClipboardText.h"
+#include "platform/testing/EndCode.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
 
@@ -131,7 +133,7 @@ TEST_F(KeyboardTest, KeyTakenByTheDialogNeverReachesTheControlOrTheDialogKeys)
     Press(Qt::Key_Escape);
     EXPECT_EQ(List()->SendMessage(CB_GETCURSEL), 0);
     EXPECT_TRUE(m_dlg.m_aLog.empty()) << "no selection change";
-    EXPECT_EQ(m_dlg.GetEndCode(), -1);
+    EXPECT_EQ(platform::EndCode(m_dlg), -1);
 }
 
 TEST_F(KeyboardTest, KeyLeftByTheDialogGoesOnAsBefore)
@@ -139,7 +141,7 @@ TEST_F(KeyboardTest, KeyLeftByTheDialogGoesOnAsBefore)
     Press(Qt::Key_Down);
     EXPECT_EQ(List()->SendMessage(CB_GETCURSEL), 1);
     Press(Qt::Key_Escape);
-    EXPECT_EQ(m_dlg.GetEndCode(), IDCANCEL);
+    EXPECT_EQ(platform::EndCode(m_dlg), IDCANCEL);
 }
 
 struct AcceleratorRow {
@@ -202,7 +204,7 @@ TEST_P(ClipboardTest, TextGoesToTheClipboardWithTheDesktopsLineEnds)
             strBack[at] = '\n';
         }
     }
-    EXPECT_EQ(GetClipboardText(), strBack);
+    EXPECT_EQ(platform::ClipboardText(), strBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTest,

@@ -7,7 +7,7 @@
 
 #include "platform/CButton.h"
 #include "platform/CWinApp.h"
-#include "platform/testing/HelpRequestCounter.h"
+#include "platform/testing/EndCode.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
 
@@ -57,13 +57,18 @@ BEGIN_MESSAGE_MAP(CDerivedDlg, CBaseDlg)
     ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
+// An application that counts the help commands it is given.
 class CHelpApp : public CWinApp {
+public:
+    int m_nHelpRequests = 0;
+
 protected:
+    void OnCountedHelp() { ++m_nHelpRequests; }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CHelpApp, CWinApp)
-    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+    ON_COMMAND(ID_HELP, &CHelpApp::OnCountedHelp)
 END_MESSAGE_MAP()
 
 // A panel attached with SubclassDlgItem; it gets the control's messages first.
@@ -106,7 +111,7 @@ TEST_P(MessageMapTest, MessageReachesTheNearestMappedHandler)
     ASSERT_TRUE(dlg.Create());
     dlg.SendMessage(GetParam().nMsg, GetParam().wParam, 0);
     EXPECT_EQ(g_log, GetParam().expectedLog);
-    EXPECT_EQ(dlg.GetEndCode(), GetParam().expectedEndCode);
+    EXPECT_EQ(platform::EndCode(dlg), GetParam().expectedEndCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatch, MessageMapTest,
@@ -145,7 +150,6 @@ TEST_F(MessageMapMiscTest, F1InADialogReachesTheApplicationsHelpHandler)
 {
     CHelpApp app;
     ASSERT_EQ(AfxGetApp(), &app);
-    const platform::HelpRequestCounter help;
     test::CLogDialog dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.m_hWnd->activateWindow();
@@ -154,8 +158,8 @@ TEST_F(MessageMapMiscTest, F1InADialogReachesTheApplicationsHelpHandler)
     QTest::keyClick(focus, Qt::Key_F1);
     QTest::keyClick(focus, Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(focus, Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(help.Count(), 1);
-    EXPECT_EQ(dlg.GetEndCode(), -1);
+    EXPECT_EQ(app.m_nHelpRequests, 1);
+    EXPECT_EQ(platform::EndCode(dlg), -1);
 }
 
 TEST_F(MessageMapMiscTest, SubclassedControlGetsItsPaintsAndComesLooseWithTheWindow)

@@ -10,6 +10,7 @@
 
 #include "core/CoreStrings.h"
 #include "platform/Clipboard.h"
+#include "platform/testing/ClipboardText.h"
 #include "tests/platform/AccessibleRow.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
@@ -128,7 +129,7 @@ TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
     Open(3, 1); // no yearly file in the folder
     const std::string strError = Dlg().GetViewer().m_strComment;
     ASSERT_EQ(strError, LoadFailure("no such file"));
-    EXPECT_EQ(Dlg().GetDlgItem(IDC_COMMENT)->GetAccessibleText(), strError);
+    EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), strError);
     EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), "");
 }
 
@@ -289,7 +290,8 @@ TEST_F(ComfortTest, ControlCCopiesCaptionScriptureAndCommentOfTheDayShown)
         "Quorvel for Sunday, March 01\n\n" + ScriptureOf(60) + "\n\n" + CommentOf(60) + "\n");
     Click(IDC_NEXT_DAY);
     Press(Qt::Key_Insert);
-    EXPECT_EQ(GetClipboardText(), "Quorvel for Monday, March 02\n\n" + ScriptureOf(61) + "\n\n" + CommentOf(61) + "\n");
+    EXPECT_EQ(platform::ClipboardText(),
+        "Quorvel for Monday, March 02\n\n" + ScriptureOf(61) + "\n\n" + CommentOf(61) + "\n");
     EXPECT_EQ(Selection(), 60) << "copying moves nothing";
 }
 
@@ -312,7 +314,7 @@ TEST_F(ComfortTest, NothingIsCopiedWhenNoDayIsShown)
     Open(3, 1); // no yearly file
     SetClipboardText("kept");
     Press(Qt::Key_C);
-    EXPECT_EQ(GetClipboardText(), "kept");
+    EXPECT_EQ(platform::ClipboardText(), "kept");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <vector>
 
+#include "platform/testing/EndCode.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 
@@ -110,7 +111,7 @@ TEST_P(DroppedListTest, KeysInTheDroppedListShowTheirDayAtOnce)
         pCombo->hidePopup();
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pList->isVisible(); }));
-    EXPECT_EQ(Dlg().GetEndCode(), -1) << "the keys stayed in the list";
+    EXPECT_EQ(platform::EndCode(Dlg()), -1) << "the keys stayed in the list";
     EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
 }
 
@@ -141,7 +142,7 @@ TEST_P(EndKeyTest, KeyInTheDateSelectorEndsTheDialog)
     Open(3, 1);
     Click(IDC_NEXT_DAY); // the focus is back in the date selector
     Key(IDC_DATE_SELECTOR, GetParam().key);
-    EXPECT_EQ(Dlg().GetEndCode(), GetParam().nEndCode);
+    EXPECT_EQ(platform::EndCode(Dlg()), GetParam().nEndCode);
     EXPECT_EQ(Dlg().GetViewer().m_nCurrentDay, 61) << "no day was moved on the way out";
 }
 
@@ -173,7 +174,7 @@ TEST_F(SelectorTest, ExitButtonEndsWithOkAndWritesNothing)
     const std::string strIndex = ReadFile("26.qvi");
     ASSERT_FALSE(strIndex.empty());
     Click(IDOK);
-    EXPECT_EQ(Dlg().GetEndCode(), IDOK);
+    EXPECT_EQ(platform::EndCode(Dlg()), IDOK);
     m_pDlg.reset();
     EXPECT_EQ(ReadFile("26.qvi"), strIndex);
     EXPECT_EQ(ReadFile(test::kTextFile), test::FullYear());

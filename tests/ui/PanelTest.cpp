@@ -8,6 +8,7 @@
 
 #include "platform/Resources.h"
 #include "platform/SystemMetrics.h"
+#include "platform/testing/EndCode.h"
 #include "platform/testing/Wheel.h"
 #include "tests/ui/ViewerFixture.h"
 
@@ -93,7 +94,7 @@ TEST_F(PanelTest, PanelsTakeNoFocusAndIgnoreClicks)
         EXPECT_FALSE(Item(nPanel)->IsWindowEnabled()) << nPanel;
     }
     EXPECT_EQ(Dlg().GetViewer().m_nCurrentDay, 60);
-    EXPECT_EQ(Dlg().GetEndCode(), -1);
+    EXPECT_EQ(platform::EndCode(Dlg()), -1);
 }
 
 struct ReachRow {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/CoreStrings.h"
+#include "platform/testing/EndCode.h"
 #include "tests/platform/HighDpi.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
@@ -209,7 +210,7 @@ TEST_P(FailedStartButtonTest, ButtonKeepsTheReasonAndMovesTheFocus)
     EXPECT_EQ(SelectorCount(), 0);
     EXPECT_EQ(Dlg().GetViewer().m_strComment, LoadFailure("no such file"));
     EXPECT_TRUE(Dlg().GetViewer().m_strScripture.empty());
-    EXPECT_EQ(Dlg().GetEndCode(), -1) << "the dialog stays open";
+    EXPECT_EQ(platform::EndCode(Dlg()), -1) << "the dialog stays open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, FailedStartButtonTest,

@@ -4,13 +4,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <vector>
 
 #include "platform/CMenu.h"
-#include "platform/testing/HelpRequestCounter.h"
+#include "platform/testing/EndCode.h"
 #include "platform/testing/PopupMenu.h"
 #include "platform/testing/ScopedDialogHook.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
+#include "ui/CAboutDlg.h"
 #include "ui/CViewerApp.h"
 
 namespace {
@@ -32,11 +34,11 @@ TEST_F(SystemMenuTest, MenuEndsWithASeparatorAndTheAboutItem)
 {
     CMenu* pMenu = Dlg().GetSystemMenu(FALSE);
     ASSERT_NE(pMenu, nullptr);
-    const int nCount = pMenu->GetMenuItemCount();
-    ASSERT_GE(nCount, 4) << "the standard items come first";
-    EXPECT_EQ(pMenu->GetMenuItemID(nCount - 2), 0u);
-    EXPECT_EQ(pMenu->GetMenuItemID(nCount - 1), IDM_ABOUTBOX);
-    EXPECT_EQ(pMenu->GetMenuString(nCount - 1), "&About Quorvel...");
+    const std::vector<CMenu::Item>& aItems = pMenu->Items();
+    ASSERT_GE(aItems.size(), 4u) << "the standard items come first";
+    EXPECT_EQ(aItems[aItems.size() - 2].nFlags, static_cast<UINT>(MF_SEPARATOR));
+    EXPECT_EQ(aItems.back().nID, static_cast<UINT>(IDM_ABOUTBOX));
+    EXPECT_EQ(aItems.back().strText, "&About Quorvel...");
 }
 
 struct SysCommandRow {
@@ -54,11 +56,11 @@ TEST_P(AboutCommandTest, AboutBoxOpensForItsCommandWhateverTheLowBits)
     int nShown = 0;
     bool bMainDisabled = false;
     std::string strCaption;
-    UINT nTemplate = 0;
+    bool bAboutBox = false;
     {
         platform::ScopedDialogHook hook([&](CDialog& shown) {
             ++nShown;
-            nTemplate = shown.GetTemplateID();
+            bAboutBox = dynamic_cast<CAboutDlg*>(&shown) != nullptr;
             strCaption = shown.GetWindowText();
             bMainDisabled = !Dlg().IsWindowEnabled();
             shown.EndDialog(IDOK);
@@ -67,12 +69,12 @@ TEST_P(AboutCommandTest, AboutBoxOpensForItsCommandWhateverTheLowBits)
     }
     EXPECT_EQ(nShown, GetParam().bOpensAbout ? 1 : 0);
     if (GetParam().bOpensAbout) {
-        EXPECT_EQ(nTemplate, IDD_ABOUTBOX);
+        EXPECT_TRUE(bAboutBox);
         EXPECT_EQ(strCaption, "About Quorvel");
         EXPECT_TRUE(bMainDisabled) << "the main dialog takes no input meanwhile";
     }
     EXPECT_TRUE(Dlg().IsWindowEnabled());
-    EXPECT_EQ(Dlg().GetEndCode(), -1);
+    EXPECT_EQ(platform::EndCode(Dlg()), -1);
     EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01") << "the same day as before";
 }
 
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, AboutCommandTest,
 TEST_F(SystemMenuTest, CloseCommandEndsTheDialog)
 {
     Dlg().SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_EQ(Dlg().GetEndCode(), IDCANCEL);
+    EXPECT_EQ(platform::EndCode(Dlg()), IDCANCEL);
 }
 
 QStringList ItemTexts(const QMenu* pMenu)
@@ -120,14 +122,14 @@ TEST_P(MenuKeyTest, KeyOpensTheWindowsMenuFromWhichAboutOpens)
 
     int nShown = 0;
     platform::ScopedDialogHook hook([&](CDialog& shown) {
-        nShown += shown.GetTemplateID() == IDD_ABOUTBOX ? 1 : 0;
+        nShown += dynamic_cast<CAboutDlg*>(&shown) != nullptr ? 1 : 0;
         shown.EndDialog(IDOK);
     });
     pPopup->actions().back()->trigger();
     pPopup->close();
     QApplication::processEvents();
     EXPECT_EQ(nShown, 1);
-    EXPECT_EQ(Dlg().GetEndCode(), -1);
+    EXPECT_EQ(platform::EndCode(Dlg()), -1);
     EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
 }
 
@@ -181,11 +183,11 @@ TEST_P(AboutKeyTest, KeyEndsTheAboutBox)
     INT_PTR nEnd = 0;
     platform::ScopedDialogHook hook([&](CDialog& shown) {
         QTest::keyClick(shown.m_hWnd, GetParam().key);
-        nEnd = shown.GetEndCode();
+        nEnd = platform::EndCode(shown);
     });
     Dlg().SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
     EXPECT_EQ(nEnd, GetParam().nEndCode);
-    EXPECT_EQ(Dlg().GetEndCode(), -1) << "the main dialog stays";
+    EXPECT_EQ(platform::EndCode(Dlg()), -1) << "the main dialog stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AboutKeyTest,
@@ -193,12 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, AboutKeyTest,
         AboutKeyRow { "return_presses_ok", Qt::Key_Return, IDOK }),
     CaseName());
 
-TEST_F(SystemMenuTest, HelpKeyReachesTheStandardHelpHandler)
+// The layer's tests follow F1 to the application's map; here the viewer's
+// map holds the standard help command, which shows nothing.
+TEST_F(SystemMenuTest, HelpKeyGoesToTheStandardHelpCommandAndShowsNothing)
 {
-    const platform::HelpRequestCounter help;
+    EXPECT_NE(m_app.FindMessageEntry(WM_COMMAND, 0, ID_HELP), nullptr);
     Key(IDC_DATE_SELECTOR, Qt::Key_F1);
-    EXPECT_EQ(help.Count(), 1);
-    EXPECT_EQ(Dlg().GetEndCode(), -1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(platform::EndCode(Dlg()), -1);
 }
 
 } // namespace
