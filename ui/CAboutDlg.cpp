@@ -9,8 +9,3 @@ CAboutDlg::CAboutDlg()
     : CDialog(IDD_ABOUTBOX)
 {
 }
-
-void CAboutDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-}

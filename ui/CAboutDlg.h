@@ -9,7 +9,8 @@ public:
     CAboutDlg();
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
+    // No control is bound to a member: there is nothing to exchange.
+    void DoDataExchange(CDataExchange* /*pDX*/) override { }
 
     DECLARE_MESSAGE_MAP()
 };

@@ -72,11 +72,6 @@ CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFo
     m_hAccel = LoadAccelerators(IDR_ACCELERATORS);
 }
 
-void CViewerDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-}
-
 BOOL CViewerDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();

@@ -48,7 +48,8 @@ public:
     void RefreshPanels() override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
+    // No control is bound to a member: there is nothing to exchange.
+    void DoDataExchange(CDataExchange* /*pDX*/) override { }
     BOOL OnInitDialog() override;
 
     void OnSysCommand(UINT nID, LPARAM lParam);
