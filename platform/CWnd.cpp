@@ -7,7 +7,6 @@
 
 #include "platform/CMenu.h"
 #include "platform/Constants.h"
-#include "platform/Keyboard.h"
 #include "platform/detail/TextCodec.h"
 #include "platform/detail/WindowAdapter.h"
 

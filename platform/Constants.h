@@ -40,6 +40,8 @@ inline constexpr UINT SC_MASK = 0xFFF0;
 // Notification codes, the high word of WM_COMMAND's first argument.
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT CBN_SELCHANGE = 1;
+// The notification code of the WM_COMMAND that an accelerator sends.
+inline constexpr WORD kAcceleratorNotifyCode = 1;
 
 // Combo box messages.
 inline constexpr UINT CB_GETCOUNT = 0x0146;

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <utility>
 
-#include "platform/Keyboard.h"
+#include "platform/VirtualKeys.h"
 
 namespace platform::detail {
 namespace {
