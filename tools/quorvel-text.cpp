@@ -5,50 +5,61 @@
 
 #include "codec/SafeText.h"
 #include "core/Calendar.h"
+#include "core/CommandLine.h"
 #include "core/LocalDate.h"
 #include "core/ProgramInfo.h"
+#include "core/ProgramOutput.h"
 #include "core/YearFiles.h"
 #include "tools/CConsoleHost.h"
-#include "tools/DescriptorBuffer.h"
+#include "tools/TraceText.h"
 #include "viewer/CDayViewer.h"
 
-#include <cerrno>
+#include <array>
 #include <charconv>
 #include <climits>
+#include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-constexpr std::string_view kTryHelp = "Try 'quorvel-text --help' for more information.\n";
+constexpr std::string_view kProgram = "quorvel-text";
+
+constexpr std::array<OptionSpec, 4> kOptions { {
+    { "date", '\0', true },
+    { "trace", '\0', false },
+    { "help", 'h', false },
+    { "version", '\0', false },
+} };
 
 constexpr std::string_view kHelp = "Usage: quorvel-text [OPTION]... [FOLDER]\n"
-                                   "Print the scripture and the comment of today from the yearly text in FOLDER,\n"
-                                   "or in the current folder when no FOLDER is given.\n"
+                                   "Print the scripture and the comment of today from the yearly text in FOLDER.\n"
+                                   "Without a FOLDER, the text is read from the current folder when it is there,\n"
+                                   "else from $XDG_DATA_HOME/quorvel (~/.local/share/quorvel by default).\n"
                                    "\n"
                                    "The yearly text is named after the year: 26.txt for 2026 (26.TXT or any other\n"
-                                   "case of the name will do). Its index, 26.qvi, is kept beside it.\n"
+                                   "case of the name will do). Its index, 26.qvi, is kept beside it. FOLDER may\n"
+                                   "also name the text itself.\n"
                                    "\n"
-                                   "      --date YYYY-MM-DD  show that day instead of today\n"
+                                   "      --date=YYYY-MM-DD  show that day instead of today\n"
                                    "      --trace            print every request the viewer makes of its window,\n"
                                    "                         then follow the commands on standard input, one a\n"
                                    "                         line: today, next, previous, pick POSITION, state\n"
-                                   "      --help             display this help and exit\n"
+                                   "  -h, --help             display this help and exit\n"
                                    "      --version          output version information and exit\n"
                                    "\n"
                                    "The texts are written as UTF-8, each control character of a text but the line\n"
-                                   "ends replaced by U+FFFD; --trace writes the bytes of the file, escaped.\n"
+                                   "ends replaced by U+FFFD; --trace writes the bytes of the file, escaped. When\n"
+                                   "the text cannot be read, the reason goes to standard error.\n"
                                    "\n"
                                    "Exit status:\n"
                                    " 0  if OK,\n"
@@ -94,7 +105,7 @@ std::optional<std::time_t> ParseLocalNoon(std::string_view strDate)
 }
 
 // Runs the trace commands on standard input; the exit status.
-int RunCommands(CDayViewer& viewer, std::ostream& out)
+int RunCommands(CDayViewer& viewer, std::ostream& out, std::ostream& err)
 {
     std::string strLine;
     while (std::getline(std::cin, strLine)) {
@@ -122,7 +133,7 @@ int RunCommands(CDayViewer& viewer, std::ostream& out)
             // The last position is one short of the largest integer, since
             // the day index is one more.
             if (error != std::errc() || pEnd != strNumber.data() + strNumber.size() || nPosition == INT_MAX) {
-                std::cerr << "quorvel-text: bad list position in command: " << strLine << '\n';
+                err << kProgram << ": bad list position in command: " << EscapeTraceText(strLine) << '\n';
                 return kExitUsage;
             }
             // The dialog ignores a selection change that leaves no position
@@ -130,83 +141,79 @@ int RunCommands(CDayViewer& viewer, std::ostream& out)
             if (nPosition >= 0)
                 viewer.GoToListPosition(nPosition);
         } else {
-            std::cerr << "quorvel-text: unknown command: " << strLine << '\n';
+            err << kProgram << ": unknown command: " << EscapeTraceText(strLine) << '\n';
             return kExitUsage;
         }
     }
     return 0;
 }
 
-// A wrong command line: what is wrong, and where to read what is right.
-int UsageError(const std::string& strComplaint)
-{
-    std::cerr << "quorvel-text: " << strComplaint << '\n' << kTryHelp;
-    return kExitUsage;
-}
-
 // Fills options from the command line; an exit status when it is wrong.
-std::optional<int> ParseOptions(int argc, char** argv, Options& options)
+std::optional<int> ParseOptions(const std::vector<std::string>& aArgs, Options& options, ProgramOutput& output)
 {
-    bool bFolderGiven = false;
-    bool bOptionsEnded = false;
-    for (int nArg = 1; nArg < argc; ++nArg) {
-        const std::string_view strArg(argv[nArg]);
-        if (bOptionsEnded || strArg.empty() || strArg == "-" || strArg[0] != '-') {
-            if (bFolderGiven)
-                return UsageError("only one folder may be given: " + std::string(strArg));
-            options.strFolder = strArg;
-            bFolderGiven = true;
-        } else if (strArg == "--") {
-            bOptionsEnded = true;
-        } else if (strArg == "--help") {
+    const auto UsageError
+        = [&output](const std::string& strComplaint) { return output.UsageError(TerminalLine(strComplaint)); };
+    const ParsedCommandLine parsed = ParseCommandLine(aArgs, kOptions);
+    if (!parsed.strComplaint.empty())
+        return UsageError(parsed.strComplaint);
+    for (const GivenOption& option : parsed.aOptions) {
+        if (option.strName == "help") {
             options.bHelp = true;
-        } else if (strArg == "--version") {
+        } else if (option.strName == "version") {
             options.bVersion = true;
-        } else if (strArg == "--trace") {
+        } else if (option.strName == "trace") {
             options.bTrace = true;
-        } else if (strArg == "--date") {
-            if (nArg + 1 >= argc)
-                return UsageError("--date needs a date written YYYY-MM-DD");
-            const std::string_view strDate(argv[++nArg]);
-            options.nClock = ParseLocalNoon(strDate);
+        } else if (option.strName == "date") {
+            options.nClock = ParseLocalNoon(option.strValue);
             if (!options.nClock)
-                return UsageError("not a valid date (YYYY-MM-DD): " + std::string(strDate));
-        } else {
-            return UsageError("unknown option: " + std::string(strArg));
+                return UsageError("not a valid date (YYYY-MM-DD): " + option.strValue);
         }
     }
+    if (parsed.aOperands.size() > 1)
+        return UsageError("only one folder may be given: " + parsed.aOperands[1]);
+    if (!parsed.aOperands.empty())
+        options.strFolder = parsed.aOperands.front();
     return std::nullopt;
 }
 
-// The exit status once everything is written: standard output that could
-// not be written fails the run with a message, except that a reader who
-// has gone (a closed pipe, as head leaves it) ends it quietly.
-int Finish(const DescriptorBuffer& output, int nExit)
+// The comment for a terminal, each path it names kept on one line: a
+// folder whose name holds a line end must not add lines to the reason.
+std::string PlainComment(const CDayViewer& viewer)
 {
-    const int nError = output.Error();
-    if (nError == 0)
-        return nExit;
-    if (nError != EPIPE)
-        std::cerr << "quorvel-text: cannot write the output: " << std::strerror(nError) << '\n';
-    return kExitFailed;
+    std::string strComment = viewer.m_strComment;
+    std::size_t nFrom = 0;
+    for (const std::string& strPath : viewer.m_aNamedPaths) {
+        const auto nAt = strComment.find(strPath, nFrom);
+        if (nAt == std::string::npos)
+            continue;
+        const std::string strLine = TerminalLine(strPath);
+        strComment.replace(nAt, strPath.size(), strLine);
+        nFrom = nAt + strLine.size();
+    }
+    return TerminalText(strComment);
 }
 
 }
 
 int main(int argc, char** argv)
 {
+    // Output past a file-size limit fails with EFBIG, which is told, instead
+    // of ending the program half-written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    ProgramOutput output(kProgram);
+    std::ostream& out = output.Out();
     Options options;
-    if (const auto nExit = ParseOptions(argc, argv, options))
+    const std::vector<std::string> aArgs
+        = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+    if (const auto nExit = ParseOptions(aArgs, options, output))
         return *nExit;
-    DescriptorBuffer output(STDOUT_FILENO);
-    std::ostream out(&output);
     if (options.bHelp) {
         out << kHelp;
-        return Finish(output, 0);
+        return output.Finish(0);
     }
     if (options.bVersion) {
-        out << VersionText("quorvel-text");
-        return Finish(output, 0);
+        out << VersionText(kProgram);
+        return output.Finish(0);
     }
 
     CConsoleHost host(out, options.bTrace);
@@ -219,17 +226,17 @@ int main(int argc, char** argv)
     const bool bStarted = viewer.Start();
     if (options.bTrace) {
         out << "start " << (bStarted ? 1 : 0) << '\n';
-        return Finish(output, RunCommands(viewer, out));
+        return output.Finish(RunCommands(viewer, out, output.Err()));
     }
 
-    if (!bStarted) {
-        out << TerminalText(viewer.m_strComment) << '\n';
-        return Finish(output, kExitFailed);
+    // A text that could not be read when the day was shown fails the run as
+    // a failed start does: the reason goes where failures go.
+    if (!bStarted || viewer.m_bTextUnreadable) {
+        output.Err() << PlainComment(viewer) << '\n';
+        return kExitFailed;
     }
     out << host.Caption() << "\n\n"
         << TerminalText(viewer.m_strScripture) << "\n\n"
         << TerminalText(viewer.m_strComment) << '\n';
-    // A text that could not be read when the day was shown fails the run
-    // as a failed start does.
-    return Finish(output, viewer.m_bTextUnreadable ? kExitFailed : 0);
+    return output.Finish(0);
 }

@@ -40,6 +40,7 @@ void CDayViewer::PrepareToday()
     const LocalDate today = LocalDateOf(m_clock());
 
     m_strComment = LoadErrorText();
+    m_aNamedPaths.clear();
 
     m_nYear = today.nYear;
     m_nMonth = today.nMonth;
@@ -254,6 +255,7 @@ void CDayViewer::TakeEntry(DayEntry entry)
 {
     m_bTextUnreadable = entry.status == EntryStatus::TextUnreadable;
     m_strScripture = std::move(entry.strScripture);
+    m_aNamedPaths.clear();
     switch (entry.status) {
     case EntryStatus::Read:
     case EntryStatus::Stale:
@@ -277,24 +279,28 @@ bool CDayViewer::ReportFailure(const FileFault& fault, const std::vector<std::st
     const std::string strPath
         = fault.kind == FileFault::Kind::NotAFolder ? strFolder : JoinPath(strFolder, NameOf(m_strTextFile));
     m_strComment = LoadFailureText(strPath, DescribeFileFault(fault), aNotes);
+    m_aNamedPaths = { strPath };
     return false;
 }
 
 bool CDayViewer::ReportMissingText(int nError)
 {
     const FileFault fault = FaultOfError(nError);
+    const bool bMissing = fault.kind == FileFault::Kind::NoSuchFile;
     std::vector<std::string> aNotes;
-    if (fault.kind == FileFault::Kind::NoSuchFile) {
-        // Last year's text is the commonest file in the place of this one's.
-        const auto nStem = YearTextStem(TextFileName(m_nYear));
-        if (const auto strOther = nStem ? FindOtherYearText(m_strFolder, *nStem) : std::nullopt)
-            aNotes.push_back(OtherYearNote(*strOther));
-        // Without a folder given, the user's data folder was looked in too.
-        if (m_strFolderGiven.empty() && !m_strDataFolder.empty() && m_strFolder.empty()
-            && AbsoluteFolder(m_strFolder) != AbsoluteFolder(m_strDataFolder))
-            aNotes.push_back(AlsoKeptInNote(m_strDataFolder));
-    }
-    return ReportFailure(fault, aNotes);
+    // Last year's text is the commonest file in the place of this one's.
+    const auto nStem = YearTextStem(TextFileName(m_nYear));
+    if (const auto strOther = bMissing && nStem ? FindOtherYearText(m_strFolder, *nStem) : std::nullopt)
+        aNotes.push_back(OtherYearNote(*strOther));
+    // Without a folder given, the user's data folder was looked in too.
+    const bool bAlsoLooked = bMissing && m_strFolderGiven.empty() && !m_strDataFolder.empty() && m_strFolder.empty()
+        && AbsoluteFolder(m_strFolder) != AbsoluteFolder(m_strDataFolder);
+    if (bAlsoLooked)
+        aNotes.push_back(AlsoKeptInNote(m_strDataFolder));
+    ReportFailure(fault, aNotes);
+    if (bAlsoLooked)
+        m_aNamedPaths.push_back(m_strDataFolder);
+    return false;
 }
 
 std::string CDayViewer::NoEntryComment() const

@@ -111,6 +111,10 @@ public:
     std::string m_strIndexFile;
     std::string m_strScripture;
     std::string m_strComment;
+    // The paths m_strComment names while it says why the text cannot be
+    // read, in the order it names them; empty otherwise. A front end that
+    // writes the comment to a terminal keeps each of them on one line.
+    std::vector<std::string> m_aNamedPaths;
 
 private:
     // The index path of the load: the table of a sound index, which must

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -12,6 +13,8 @@ struct SafeCase {
     std::string strBytes;
     std::string strTerminal;
     std::string strClipboard;
+    // What TerminalLine makes of it, when not the terminal's text.
+    std::optional<std::string> strLine = std::nullopt;
 };
 
 class SafeTextTest : public testing::TestWithParam<SafeCase> { };
@@ -21,6 +24,7 @@ TEST_P(SafeTextTest, KeepsTheCharactersAndNoCommand)
     const auto& c = GetParam();
     EXPECT_EQ(TerminalText(c.strBytes), c.strTerminal);
     EXPECT_EQ(ClipboardText(c.strBytes), c.strClipboard);
+    EXPECT_EQ(TerminalLine(c.strBytes), c.strLine.value_or(c.strTerminal));
 }
 
 // U+FFFD in UTF-8.
@@ -28,7 +32,8 @@ TEST_P(SafeTextTest, KeepsTheCharactersAndNoCommand)
 
 INSTANTIATE_TEST_SUITE_P(SafeText, SafeTextTest,
     testing::Values(SafeCase { "ascii_as_it_stands", "Love & peace", "Love & peace", "Love & peace" },
-        SafeCase { "line_ends_stay", "a\r\nb\nc\rd", "a\r\nb\nc\rd", "a\r\nb\nc\rd" },
+        SafeCase { "line_ends_stay_but_on_one_line", "a\r\nb\nc\rd", "a\r\nb\nc\rd", "a\r\nb\nc\rd",
+            "a" REPLACED REPLACED "b" REPLACED "c" REPLACED "d" },
         SafeCase { "tab_stays_only_on_the_clipboard", "a\tb", "a" REPLACED "b", "a\tb" },
         SafeCase {
             "utf8_as_it_stands", "caf\xC3\xA9 \xE2\x80\x94", "caf\xC3\xA9 \xE2\x80\x94", "caf\xC3\xA9 \xE2\x80\x94" },
@@ -52,7 +57,22 @@ INSTANTIATE_TEST_SUITE_P(SafeText, SafeTextTest,
         SafeCase { "c1_in_utf8_text",
             "a\xC2\x9B"
             "2J\xC3\xA9",
-            "a" REPLACED "2J\xC3\xA9", "a2J\xC3\xA9" }),
+            "a" REPLACED "2J\xC3\xA9", "a2J\xC3\xA9" },
+        // U+202E, which would show what follows it backwards, and U+2066 and
+        // U+2069, an isolate around "txt"; the window and the clipboard keep
+        // them, as right-to-left text needs them.
+        SafeCase { "bidirectional_overrides_and_isolates",
+            "a\xE2\x80\xAE"
+            "b\xE2\x81\xA6txt\xE2\x81\xA9",
+            "a" REPLACED "b" REPLACED "txt" REPLACED,
+            "a\xE2\x80\xAE"
+            "b\xE2\x81\xA6txt\xE2\x81\xA9" },
+        // U+200E, U+200F and U+061C, the marks; Hebrew letters stay.
+        SafeCase { "bidirectional_marks", "\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C\xD7\x90",
+            REPLACED REPLACED REPLACED "\xD7\x90", "\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C\xD7\x90" },
+        // Just outside the ranges: U+2029, U+202F, U+2065 and U+206A stay.
+        SafeCase { "next_to_the_bidirectional_controls", "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+            "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA" }),
     CaseName());
 
 }

@@ -108,6 +108,68 @@ TEST(DemoCommand, NeverOverwritesWithoutForce)
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string> { "26.txt" });
 }
 
+// The viewer reads 26.TXT as the year's text: a demo 26.txt beside it would
+// be shown in its place.
+TEST(DemoCommand, TakesATextOfAnotherCaseForTheYearsText)
+{
+    TempFolder folder;
+    const std::string strFile = (folder.Path() / "26.TXT").string();
+    WriteFile(strFile, "my own notes\r\n");
+
+    const RunResult kept = RunDemoYear("--year=2026 --dir " + Quoted(folder.Path()));
+    EXPECT_EQ(kept.nStatus, 0);
+    EXPECT_EQ(kept.strOut, strFile + " already exists; left unchanged (--force replaces it)\n");
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string> { "26.TXT" });
+
+    EXPECT_EQ(RunDemoYear("--year=2026 --force --dir " + Quoted(folder.Path())).nStatus, 0);
+    EXPECT_EQ(ReadFile(strFile).substr(0, 12), "January 01\r\n");
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string> { "26.TXT" });
+}
+
+struct ConventionCase {
+    const char* pszName;
+    const char* pszArguments;
+    const char* pszStart;
+};
+
+class DemoConventionTest : public testing::TestWithParam<ConventionCase> { };
+
+// The conventions of the package's other programs: help and version on
+// standard output, and exit status 1 when that cannot be written.
+TEST_P(DemoConventionTest, PrintsAndExitsWithoutWriting)
+{
+    TempFolder folder;
+    const RunResult result = RunDemoYear(GetParam().pszArguments);
+    EXPECT_EQ(result.nStatus, 0);
+    EXPECT_EQ(result.strOut.rfind(GetParam().pszStart, 0), 0u) << result.strOut;
+    EXPECT_TRUE(NamesIn(folder.Path()).empty());
+    EXPECT_EQ(RunDemoYear(std::string(GetParam().pszArguments) + " > /dev/full").nStatus, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conventions, DemoConventionTest,
+    testing::Values(ConventionCase { "help", "--help", "Usage: quorvel-demo-year [OPTION]...\n" },
+        ConventionCase { "short_help", "-h", "Usage: quorvel-demo-year" },
+        ConventionCase { "version", "--version", "quorvel-demo-year (Quorvel) " }),
+    CaseName());
+
+TEST(DemoCommand, PathThatCannotBeWrittenToStandardOutputFails)
+{
+    TempFolder folder;
+    EXPECT_EQ(RunDemoYear("--year 2026 --days 1 --dir " + Quoted(folder.Path()) + " > /dev/full").nStatus, 1);
+}
+
+TEST(DemoCommand, WrongCommandLineSaysWhereToReadWhatIsRight)
+{
+    const std::string strCommand = std::string("'") + QUORVEL_DEMO_YEAR + "' --colour 2>&1 >/dev/null";
+    std::FILE* const pPipe = popen(strCommand.c_str(), "r");
+    ASSERT_NE(pPipe, nullptr);
+    std::array<char, 512> aBuffer {};
+    const std::size_t nRead = std::fread(aBuffer.data(), 1, aBuffer.size(), pPipe);
+    EXPECT_EQ(WEXITSTATUS(pclose(pPipe)), 2);
+    EXPECT_EQ(std::string(aBuffer.data(), nRead),
+        "quorvel-demo-year: unknown option: --colour\nTry 'quorvel-demo-year --help' for more information.\n");
+}
+
 TEST(DemoCommand, SameYearTwiceGivesTheSameFile)
 {
     TempFolder folder;
@@ -159,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, DemoCommandFault,
         FaultCase { "comment_range_without_colon", "--comment-bytes 600", 2 },
         FaultCase { "negative_trailing_bytes", "--trailing-bytes -5", 2 },
         FaultCase { "value_given_to_a_flag", "--lf=1", 2 }, FaultCase { "unknown_option", "--colour", 2 },
+        FaultCase { "an_argument_that_is_no_option", "2026", 2 },
         FaultCase { "folder_where_the_file_belongs", "--year 2026", 1 },
         FaultCase { "folder_where_the_file_belongs_with_force", "--year 2026 --force", 1 }),
     CaseName());

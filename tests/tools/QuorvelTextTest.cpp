@@ -2,6 +2,7 @@
 #include "core/DateLabel.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,15 +102,23 @@ std::string WithFolder(std::string strText)
     return strText;
 }
 
+// A run that fails writes the reason to standard error and nothing to
+// standard output; any other writes what it shows to standard output and
+// nothing to standard error.
+void ExpectShown(const RunResult& result, int nExit, const std::string& strShown)
+{
+    EXPECT_EQ(result.nExit, nExit) << result.strErr;
+    EXPECT_EQ(result.strOut, nExit == 1 ? "" : WithFolder(strShown));
+    EXPECT_EQ(result.strErr, nExit == 1 ? WithFolder(strShown) : "");
+}
+
 TEST_P(QuorvelTextTest, RunsAWholeStartUp)
 {
     const auto& c = GetParam();
     ScopedTimeZone zone(c.pszZone);
     TempFolder folder;
     c.prepare();
-    const RunResult result = RunQuorvelText(c.strArguments, c.strInput);
-    EXPECT_EQ(result.strOut, WithFolder(c.strOutput));
-    EXPECT_EQ(result.nExit, c.nExit) << result.strErr;
+    ExpectShown(RunQuorvelText(c.strArguments, c.strInput), c.nExit, c.strOutput);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuorvelText, QuorvelTextTest,
@@ -234,11 +244,6 @@ struct WholeCase {
     bool bUnprivileged = false;
 };
 
-std::string Expected(const std::string& strText)
-{
-    return WithFolder(strText);
-}
-
 class WholeStartUpTest : public testing::TestWithParam<WholeCase> { };
 
 TEST_P(WholeStartUpTest, PrintsWhatTheWindowWouldShow)
@@ -249,10 +254,7 @@ TEST_P(WholeStartUpTest, PrintsWhatTheWindowWouldShow)
     c.prepare();
     const std::string strArguments = std::string(kDate) + " " + c.strArguments;
     const std::string strPrefix = c.bUnprivileged ? Unprivileged() : "";
-    const RunResult plain = RunQuorvelText(strArguments, "", strPrefix);
-    EXPECT_EQ(plain.strOut, Expected(c.strPlain));
-    EXPECT_EQ(plain.nExit, c.nExit) << plain.strErr;
-    EXPECT_EQ(plain.strErr, "");
+    ExpectShown(RunQuorvelText(strArguments, "", strPrefix), c.nExit, c.strPlain);
 
     const RunResult traced = RunQuorvelText("--trace " + strArguments, "", strPrefix);
     EXPECT_EQ(traced.nExit, 0) << traced.strErr;
@@ -399,9 +401,7 @@ TEST_P(YearFolderTest, ReadsTheTextWhereTheUserKeepsIt)
     TempFolder folder;
     c.prepare();
     const std::string strPrefix = c.strEnvironment.empty() ? "" : "env " + WithFolder(c.strEnvironment) + " ";
-    const RunResult result = RunQuorvelText(std::string(kDate) + " " + c.strArguments, "", strPrefix);
-    EXPECT_EQ(result.strOut, WithFolder(c.strPlain));
-    EXPECT_EQ(result.nExit, c.nExit) << result.strErr;
+    ExpectShown(RunQuorvelText(std::string(kDate) + " " + c.strArguments, "", strPrefix), c.nExit, c.strPlain);
     EXPECT_EQ(IndexesHere(), c.aIndexes);
 }
 
@@ -474,9 +474,8 @@ TEST(QuorvelText, TextUnreadableWhenTheDayIsShownFailsTheRun)
     ASSERT_EQ(RunQuorvelText(kDate).nExit, 0);
     std::filesystem::permissions(".", std::filesystem::perms(0755));
     std::filesystem::permissions("26.txt", std::filesystem::perms::none);
-    const RunResult result = RunQuorvelText(kDate, "", Unprivileged());
-    EXPECT_EQ(result.strOut, Plain("", LoadFailureText(InCurrentFolder("26.txt"), "Permission denied")));
-    EXPECT_EQ(result.nExit, 1);
+    ExpectShown(RunQuorvelText(kDate, "", Unprivileged()), 1,
+        LoadFailureText(InCurrentFolder("26.txt"), "Permission denied") + "\n");
 }
 
 struct ConventionCase {
@@ -531,8 +530,100 @@ TEST_P(OutputToFullDeviceTest, FailsWithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(QuorvelText, OutputToFullDeviceTest,
     testing::Values(FullCase { "plain", kDate, [] { WriteFile("26.txt", kYear2026); } },
-        FullCase { "failed_start", kDate, [] {} },
         FullCase { "trace", std::string(kDate) + " --trace", [] { WriteFile("26.txt", kYear2026); } }),
+    CaseName());
+
+// quorvel-text as a tool of the terminal: output past a file-size limit and
+// a write that writes nothing fail the run with a message, never with a
+// signal or a loop.
+TEST(QuorvelText, OutputPastTheFileSizeLimitFailsWithAMessage)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    WriteFile("26.txt", kYear2026);
+    // The trace lists 365 labels: far more than the 1024 bytes allowed.
+    const ProgramRun run = RunProgram({ "bash", "-c", "ulimit -f 1 && exec \"$0\" \"$@\" > trace.out", QUORVEL_TEXT,
+        "--date=2026-03-04", "--trace" });
+    EXPECT_EQ(run.nSignal, 0);
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_EQ(run.strErr, "quorvel-text: cannot write the output: File too large\n");
+    EXPECT_EQ(std::filesystem::file_size("trace.out"), 1024u);
+}
+
+TEST(QuorvelText, AWriteThatWritesNothingFails)
+{
+    if (RunProgram({ "strace", "-qq", "-o", "/dev/null", "true" }).nExit != 0)
+        GTEST_SKIP() << "strace cannot trace here";
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    WriteFile("26.txt", kYear2026);
+    const ProgramRun run = RunProgram({ "timeout", "20", "strace", "-f", "-qq", "-o", "/dev/null", "-e",
+        "inject=write:retval=0", QUORVEL_TEXT, "--date=2026-03-04" });
+    EXPECT_EQ(run.nSignal, 0);
+    EXPECT_EQ(run.nExit, 1) << "124 when it never ended";
+}
+
+// Everything echoed back from the command line or the commands, and every
+// path of a reason line, reaches the terminal as characters, on one line.
+struct EchoCase {
+    const char* pszName;
+    std::function<void()> prepare;
+    std::vector<std::string> aArgs;
+    std::string strInput;
+    int nExit;
+    // Standard output, when it is looked at.
+    std::optional<std::string> strOut;
+    // Standard error; "{folder}" is the test's folder.
+    std::string strErr;
+};
+
+class SafeEchoTest : public testing::TestWithParam<EchoCase> { };
+
+TEST_P(SafeEchoTest, ReachesTheTerminalAsCharacters)
+{
+    const auto& c = GetParam();
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    c.prepare();
+    std::vector<std::string> aCommand { QUORVEL_TEXT };
+    aCommand.insert(aCommand.end(), c.aArgs.begin(), c.aArgs.end());
+    const ProgramRun run = RunProgram(aCommand, c.strInput);
+    EXPECT_EQ(run.nExit, c.nExit);
+    if (c.strOut) {
+        EXPECT_EQ(run.strOut, *c.strOut);
+    }
+    EXPECT_EQ(run.strErr, WithFolder(c.strErr));
+}
+
+std::string Refused(const std::string& strComplaint)
+{
+    return "quorvel-text: " + strComplaint + "\nTry 'quorvel-text --help' for more information.\n";
+}
+
+// U+FFFD in UTF-8.
+const std::string kReplaced = "\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(QuorvelText, SafeEchoTest,
+    testing::Values(EchoCase { "escape_bytes_in_an_option", [] {}, { "--\x1B]0;owned\x07" }, "", 2, "",
+                        Refused("unknown option: --" + kReplaced + "]0;owned" + kReplaced) },
+        EchoCase { "escape_bytes_in_a_second_folder", [] {}, { "a", "b\x1B[2J" }, "", 2, "",
+            Refused("only one folder may be given: b" + kReplaced + "[2J") },
+        EchoCase { "line_feed_in_a_date", [] {}, { "--date=2026-03-04\nX" }, "", 2, "",
+            Refused("not a valid date (YYYY-MM-DD): 2026-03-04" + kReplaced + "X") },
+        EchoCase { "bidirectional_override_in_an_option", [] {}, { "--\xE2\x80\xAEtxt" }, "", 2, "",
+            Refused("unknown option: --" + kReplaced + "txt") },
+        EchoCase { "escape_bytes_in_a_trace_command", [] { WriteFile("26.txt", kYear2026); },
+            { "--date=2026-03-04", "--trace" }, "\x1B[2J\n", 2, std::nullopt,
+            "quorvel-text: unknown command: \\x1b[2J\n" },
+        EchoCase { "a_folder_named_with_a_line_feed", [] { std::filesystem::create_directory("a\nb"); },
+            { "--date=2026-03-04", "a\nb" }, "", 1, "",
+            LoadFailureText("{folder}/a" + kReplaced + "b/26.txt", "no such file") + "\n" },
+        EchoCase { "a_missing_folder_named_with_a_carriage_return", [] {}, { "--date=2026-03-04", "x\ry" }, "", 1, "",
+            LoadFailureText("{folder}/x" + kReplaced + "y/26.txt", "No such file or directory") + "\n" },
+        EchoCase { "bidirectional_override_in_a_text",
+            [] { WriteFile("26.txt", WithMarch04("Right \xE2\x80\xAEtfel", "\xE2\x81\xA6Isolated\xE2\x81\xA9")); },
+            { "--date=2026-03-04" }, "", 0, Plain("Right " + kReplaced + "tfel", kReplaced + "Isolated" + kReplaced),
+            "" }),
     CaseName());
 
 struct RefusalCase {

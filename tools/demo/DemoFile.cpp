@@ -1,6 +1,7 @@
 #include "tools/demo/DemoFile.h"
 
 #include "core/YearFiles.h"
+#include "textfile/Folder.h"
 #include "tools/demo/DemoYear.h"
 
 #include <cerrno>
@@ -74,12 +75,16 @@ DemoWriteResult Failure(const fs::path& path, const std::string& strWhat)
 DemoWriteResult WriteDemoYear(const DemoOptions& options)
 {
     const fs::path dir(options.strDir);
-    const fs::path path = dir / TextFileName(options.nYear);
+    fs::path path = dir / TextFileName(options.nYear);
 
     std::error_code error;
     fs::create_directories(dir, error);
     if (error)
         return Failure(dir, error.message());
+    // The viewer takes "26.TXT" for the year's text: that is the file, and a
+    // new "26.txt" beside it would be read in its place.
+    if (const auto strText = FindEntryIgnoringCase(path.string()))
+        path = *strText;
 
     const fs::file_status status = fs::symlink_status(path, error);
     if (fs::exists(status)) {

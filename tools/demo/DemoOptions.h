@@ -22,6 +22,7 @@ struct DemoOptions {
     std::size_t nTrailingBytes = 0;
     bool bForce = false;
     bool bHelp = false;
+    bool bVersion = false;
 
     std::string LineEnd() const { return bLfOnly ? "\n" : "\r\n"; }
 };

@@ -1,4 +1,4 @@
-#include "tools/DescriptorBuffer.h"
+#include "core/DescriptorBuffer.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -25,7 +25,11 @@ std::streamsize DescriptorBuffer::xsputn(const char* pData, std::streamsize nCou
         const ssize_t nDone = write(m_fd, pData + nWritten, static_cast<std::size_t>(nCount - nWritten));
         if (nDone > 0)
             nWritten += nDone;
-        else if (nDone < 0 && errno != EINTR)
+        else if (nDone == 0)
+            // Nothing written, with no error told: trying again could go on
+            // for ever.
+            m_nError = EIO;
+        else if (errno != EINTR)
             m_nError = errno;
     }
     return nWritten;

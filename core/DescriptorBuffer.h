@@ -4,7 +4,8 @@
 
 // An output stream's buffer that writes straight to a file descriptor, so
 // that the first write that fails is known with its errno, which a buffered
-// stream loses. Once a write has failed, nothing more is written.
+// stream loses. Once a write has failed, nothing more is written; a write
+// that writes nothing at all fails as EIO.
 class DescriptorBuffer final : public std::streambuf {
 public:
     explicit DescriptorBuffer(int fd);

@@ -1,0 +1,162 @@
+#include "core/CommandLine.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The spec a long name stands for: the one of that very name, else the one
+// name it begins; nothing, with the complaint, for none or several.
+const OptionSpec* FindLong(std::string_view strName, std::span<const OptionSpec> aSpecs, std::string& strComplaint)
+{
+    const auto exact = std::find_if(
+        aSpecs.begin(), aSpecs.end(), [strName](const OptionSpec& spec) { return spec.strName == strName; });
+    if (exact != aSpecs.end())
+        return &*exact;
+    std::vector<const OptionSpec*> aBegun;
+    for (const OptionSpec& spec : aSpecs) {
+        if (!strName.empty() && spec.strName.starts_with(strName))
+            aBegun.push_back(&spec);
+    }
+    if (aBegun.size() == 1)
+        return aBegun.front();
+    if (aBegun.empty()) {
+        strComplaint = "unknown option: --" + std::string(strName);
+        return nullptr;
+    }
+    strComplaint = "ambiguous option: --" + std::string(strName) + " (";
+    for (const OptionSpec* pSpec : aBegun)
+        strComplaint += (pSpec == aBegun.front() ? "--" : ", --") + std::string(pSpec->strName);
+    strComplaint += ")";
+    return nullptr;
+}
+
+const OptionSpec* FindShort(char chLetter, std::span<const OptionSpec> aSpecs)
+{
+    const auto found = std::find_if(
+        aSpecs.begin(), aSpecs.end(), [chLetter](const OptionSpec& spec) { return spec.chShort == chLetter; });
+    return found != aSpecs.end() ? &*found : nullptr;
+}
+
+class Reader {
+public:
+    Reader(const std::vector<std::string>& aArgs, std::span<const OptionSpec> aSpecs, bool bSkipUnknown)
+        : m_aArgs(aArgs)
+        , m_aSpecs(aSpecs)
+        , m_bSkipUnknown(bSkipUnknown)
+    {
+    }
+
+    ParsedCommandLine Read()
+    {
+        bool bOptionsEnded = false;
+        for (m_nAt = 0; m_nAt < m_aArgs.size() && m_parsed.strComplaint.empty(); ++m_nAt) {
+            const std::string& strArg = m_aArgs[m_nAt];
+            if (bOptionsEnded || strArg == "-" || !strArg.starts_with('-'))
+                m_parsed.aOperands.push_back(strArg);
+            else if (strArg == "--")
+                bOptionsEnded = true;
+            else if (strArg.starts_with("--"))
+                ReadLong(std::string_view(strArg).substr(2));
+            else
+                ReadShort(std::string_view(strArg).substr(1));
+        }
+        if (!m_parsed.strComplaint.empty()) {
+            m_parsed.aOptions.clear();
+            m_parsed.aOperands.clear();
+        }
+        return std::move(m_parsed);
+    }
+
+private:
+    void ReadLong(std::string_view strArg)
+    {
+        const auto nEquals = strArg.find('=');
+        const std::string_view strName = strArg.substr(0, nEquals);
+        std::string strComplaint;
+        const OptionSpec* pSpec = FindLong(strName, m_aSpecs, strComplaint);
+        if (pSpec == nullptr) {
+            if (!m_bSkipUnknown)
+                m_parsed.strComplaint = strComplaint;
+            return;
+        }
+        if (nEquals != std::string_view::npos) {
+            if (!pSpec->bTakesValue)
+                return Complain("option --" + std::string(pSpec->strName) + " takes no value");
+            return Take(*pSpec, std::string(strArg.substr(nEquals + 1)));
+        }
+        if (!pSpec->bTakesValue)
+            return Take(*pSpec, {});
+        TakeNextArgument(*pSpec, "--" + std::string(pSpec->strName));
+    }
+
+    void ReadShort(std::string_view strLetters)
+    {
+        // A cluster that holds a letter of another parser is not ours.
+        if (m_bSkipUnknown
+            && std::any_of(strLetters.begin(), strLetters.end(), [this](char ch) { return !FindShort(ch, m_aSpecs); }))
+            return;
+        for (std::size_t nLetter = 0; nLetter < strLetters.size(); ++nLetter) {
+            const OptionSpec* pSpec = FindShort(strLetters[nLetter], m_aSpecs);
+            if (pSpec == nullptr)
+                return Complain("unknown option: -" + std::string(1, strLetters[nLetter]));
+            if (!pSpec->bTakesValue) {
+                Take(*pSpec, {});
+                continue;
+            }
+            // The rest of the cluster is the value, or else the next argument.
+            if (nLetter + 1 < strLetters.size())
+                return Take(*pSpec, std::string(strLetters.substr(nLetter + 1)));
+            return TakeNextArgument(*pSpec, "-" + std::string(1, pSpec->chShort));
+        }
+    }
+
+    void TakeNextArgument(const OptionSpec& spec, const std::string& strAsTyped)
+    {
+        if (m_nAt + 1 >= m_aArgs.size())
+            return Complain("option " + strAsTyped + " needs a value");
+        Take(spec, m_aArgs[++m_nAt]);
+    }
+
+    void Take(const OptionSpec& spec, std::string strValue)
+    {
+        m_parsed.aOptions.push_back({ spec.strName, std::move(strValue) });
+    }
+
+    void Complain(std::string strComplaint)
+    {
+        if (!m_bSkipUnknown)
+            m_parsed.strComplaint = std::move(strComplaint);
+    }
+
+    const std::vector<std::string>& m_aArgs;
+    std::span<const OptionSpec> m_aSpecs;
+    bool m_bSkipUnknown;
+    std::size_t m_nAt = 0;
+    ParsedCommandLine m_parsed;
+};
+
+}
+
+bool ParsedCommandLine::Has(std::string_view strName) const
+{
+    return std::any_of(
+        aOptions.begin(), aOptions.end(), [strName](const GivenOption& option) { return option.strName == strName; });
+}
+
+ParsedCommandLine ParseCommandLine(
+    const std::vector<std::string>& aArgs, std::span<const OptionSpec> aSpecs, bool bSkipUnknown)
+{
+    return Reader(aArgs, aSpecs, bSkipUnknown).Read();
+}
+
+std::string UsageErrorText(std::string_view strProgram, std::string_view strComplaint)
+{
+    std::string strText(strProgram);
+    strText += ": ";
+    strText += strComplaint;
+    strText += "\nTry '";
+    strText += strProgram;
+    strText += " --help' for more information.\n";
+    return strText;
+}
