@@ -5,6 +5,11 @@ std::string_view ProgramVersion()
     return QUORVEL_VERSION;
 }
 
+std::string_view DesktopEntryName()
+{
+    return QUORVEL_APP_ID;
+}
+
 std::string VersionText(std::string_view strProgram)
 {
     std::string strText(strProgram);

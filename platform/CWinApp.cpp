@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "platform/detail/ComboBoxStyle.h"
+#include "platform/detail/DisplayCheck.h"
 #include "platform/detail/FontResolver.h"
 
 namespace {
@@ -69,11 +70,29 @@ int RunApplication(int argc, char** argv)
         return 1;
     if (const auto nExit = app->RunWithoutWindows(ArgumentsOf(argc, argv)))
         return *nExit;
-    QApplication application(argc, argv);
+    // Without a display Qt would abort. The offscreen platform, which needs
+    // none, still takes Qt's own options out of the arguments, so that the
+    // program can tell a wrong command line from the missing display.
+    const bool bDisplay = detail::HasDisplay(argc, argv);
+    std::vector<char*> aArgv(argv, argv + argc);
+    aArgv.push_back(nullptr);
+    if (!bDisplay) {
+        aArgv = detail::WithoutPlatformArgument(argc, argv);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // What Qt would say of a platform that shows nothing is not the
+        // user's business: the program says why there is no window.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    }
+    int nArgs = static_cast<int>(aArgv.size()) - 1;
+    if (!app->m_strDesktopFileName.empty())
+        QGuiApplication::setDesktopFileName(QString::fromStdString(app->m_strDesktopFileName));
+    QApplication application(nArgs, aArgv.data());
+    // Qt has taken its own options out of the arguments.
+    app->m_aArguments = ArgumentsOf(nArgs, aArgv.data());
+    if (!bDisplay)
+        return app->RunWithoutDisplay();
     QApplication::setQuitOnLastWindowClosed(false);
     detail::InstallFontSubstitutions();
-    // Qt has taken its own options out of argv.
-    app->m_aArguments = ArgumentsOf(argc, argv);
     // Whatever InitInstance returns, there is no loop after it.
     app->InitInstance();
     return app->ExitInstance();

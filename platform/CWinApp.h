@@ -25,6 +25,10 @@ public:
     virtual std::optional<int> RunWithoutWindows(const std::vector<std::string>& aArguments);
     virtual BOOL InitInstance() { return FALSE; }
     virtual int ExitInstance() { return 0; }
+    // Called instead of InitInstance when there is no display to open a
+    // window on, once the window system has taken its own options from
+    // m_aArguments: the exit status of the process.
+    virtual int RunWithoutDisplay() { return 1; }
 
     // The classic three-dimensional look for every dialog and control.
     BOOL Enable3dControlsStatic();
@@ -34,6 +38,10 @@ public:
     void OnHelp();
 
     CWnd* m_pMainWnd = nullptr;
+    // The name of the desktop entry that starts the program
+    // ("org.quorvel.Quorvel"), which its windows carry so that docks and
+    // window switchers tie them to it; empty for none.
+    std::string m_strDesktopFileName;
     // The program's arguments without its name, once the window system has
     // taken its own (-platform, -display ...) from them.
     std::vector<std::string> m_aArguments;

@@ -1,5 +1,6 @@
 #include "ui/CViewerApp.h"
 
+#include "core/ProgramInfo.h"
 #include "platform/Constants.h"
 #include "ui/CViewerDlg.h"
 #include "ui/CommandLine.h"
@@ -10,9 +11,23 @@ BEGIN_MESSAGE_MAP(CViewerApp, CWinApp)
     ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
+CViewerApp::CViewerApp()
+{
+    m_strDesktopFileName = DesktopEntryName();
+}
+
 std::optional<int> CViewerApp::RunWithoutWindows(const std::vector<std::string>& aArguments)
 {
     return AnswerWithoutWindows(aArguments, std::cout, std::cerr);
+}
+
+int CViewerApp::RunWithoutDisplay()
+{
+    // A wrong command line is told as such, with a display or without.
+    if (!FolderArgument(m_aArguments, std::cerr))
+        return kExitUsage;
+    std::cerr << kNoDisplayText;
+    return kExitNoDisplay;
 }
 
 BOOL CViewerApp::InitInstance()

@@ -10,7 +10,11 @@
 // window and lets the process end as soon as the dialog closes.
 class CViewerApp : public CWinApp {
 public:
+    // The windows carry the name of the program's desktop entry.
+    CViewerApp();
+
     std::optional<int> RunWithoutWindows(const std::vector<std::string>& aArguments) override;
+    int RunWithoutDisplay() override;
     BOOL InitInstance() override;
     int ExitInstance() override { return m_nExitCode; }
 

@@ -18,7 +18,7 @@ fi
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 # shellcheck source=tests/e2e/x11_common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x11_common.sh"
-e2e_begin e2e xdotool import xclip compare convert
+e2e_begin e2e xdotool xprop import xclip compare convert
 x11_start_server
 
 e2e_demo_year "$generator"
@@ -51,6 +51,15 @@ e2e_wait_until window_appeared || fail "no window with a day's caption appeared"
 wait_for_caption "Quorvel for Wednesday, March 01"
 echo "window $window: $caption"
 [ -f "$folder/00.qvi" ] && [ ! -e "$work/00.qvi" ] || fail "the index is not beside the text in the folder given"
+
+# Docks and window switchers tie the window to its menu entry by its class,
+# which the entry names in StartupWMClass.
+entry="$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.quorvel.Quorvel.desktop"
+wm_class=$(xprop -id "$window" WM_CLASS)
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$entry_class" ] || fail "the desktop entry names no StartupWMClass"
+[[ $wm_class == *", \"$entry_class\"" ]] || fail "the window's class is not the entry's $entry_class: $wm_class"
+echo "$wm_class, as the entry's StartupWMClass=$entry_class"
 
 mkdir -p "$artefacts"
 shoot_until "$artefacts/quorvel-e2e.png" e2e_shows_white || fail "the window was not painted"

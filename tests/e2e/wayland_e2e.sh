@@ -56,6 +56,13 @@ window_shown() {
 e2e_wait_until window_shown || fail "no window with the day's caption was shown"
 echo "window shown: Quorvel for Wednesday, March 01"
 
+# The compositor ties the window to the desktop entry of the same name.
+entry="$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.quorvel.Quorvel.desktop"
+[ -f "$entry" ] || fail "no desktop entry at $entry"
+app_id=$(basename "$entry" .desktop)
+grep -qF "set_app_id(\"$app_id\")" "$work/viewer.log" || fail "the window's app id is not $app_id: $(grep -o 'set_app_id([^)]*)' "$work/viewer.log")"
+echo "app id: $app_id"
+
 # The compositor draws the window's first frame a moment after the commit,
 # later on a busy machine: the screenshot is taken again until the window's
 # white shows.

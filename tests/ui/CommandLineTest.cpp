@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/CaseName.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/RunCommand.h"
 #include "ui/CommandLine.h"
 
@@ -42,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, FolderArgumentTest,
         FolderCase {
             "two_folders", { "a", "b" }, std::nullopt, "quorvel: only one folder may be given: b\n" + kTryHelp },
         FolderCase { "an_unknown_option", { "--verbose", "a" }, std::nullopt,
-            "quorvel: unknown option: --verbose\n" + kTryHelp }),
+            "quorvel: unknown option: --verbose\n" + kTryHelp },
+        // U+FFFD in place of the escape: the terminal is sent no command.
+        FolderCase { "an_option_with_escape_bytes", { "--\x1B[2J" }, std::nullopt,
+            "quorvel: unknown option: --\xEF\xBF\xBD[2J\n" + kTryHelp }),
     CaseName());
 
 struct AnswerCase {
@@ -66,6 +70,8 @@ TEST_P(AnswerWithoutWindowsTest, HelpAndVersionNeedNoWindow)
 INSTANTIATE_TEST_SUITE_P(CommandLine, AnswerWithoutWindowsTest,
     ::testing::Values(AnswerCase { "help", { "--help" }, 0, "Usage: quorvel [OPTION]... [FOLDER]\n" },
         AnswerCase { "version", { "--version" }, 0, "quorvel (Quorvel) " },
+        AnswerCase { "short_help", { "-h" }, 0, "Usage: quorvel" },
+        AnswerCase { "help_cut_short", { "--he" }, 0, "Usage: quorvel" },
         AnswerCase { "help_after_the_window_systems_options", { "-platform", "offscreen", "Daily", "--help" }, 0,
             "Usage: quorvel" },
         AnswerCase { "a_folder_named_like_the_option", { "--", "--help" }, std::nullopt, "" },
@@ -82,6 +88,40 @@ TEST(CommandLine, TheProgramAnswersHelpWithoutADisplay)
     EXPECT_EQ(help.strOut.rfind("Usage: quorvel", 0), 0u) << help.strOut;
     EXPECT_EQ(RunCommand(std::string("'") + QUORVEL + "' --version > /dev/full 2> /dev/null").nExit, 1);
 }
+
+struct NoDisplayCase {
+    const char* pszName;
+    Arguments aArguments;
+    int nExit;
+    std::string strErr;
+};
+
+class NoDisplayTest : public ::testing::TestWithParam<NoDisplayCase> { };
+
+// The real program where there is no display to open, as in a terminal
+// over ssh: it says so and ends, and a wrong command line is still told as
+// such; neither ends in an abort of the window system.
+TEST_P(NoDisplayTest, SaysSoOrWhatIsWrong)
+{
+    Arguments aCommand { "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", QUORVEL };
+    aCommand.insert(aCommand.end(), GetParam().aArguments.begin(), GetParam().aArguments.end());
+    const ProgramRun run = RunProgram(aCommand);
+    EXPECT_EQ(run.nSignal, 0);
+    EXPECT_EQ(run.nExit, GetParam().nExit);
+    EXPECT_EQ(run.strErr, GetParam().strErr);
+    EXPECT_EQ(run.strOut, "");
+}
+
+const std::string kNoDisplay = "quorvel: no display to open a window on; quorvel-text shows the day in a terminal.\n";
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, NoDisplayTest,
+    ::testing::Values(NoDisplayCase { "no_arguments", {}, 1, kNoDisplay },
+        NoDisplayCase { "a_folder", { "Daily" }, 1, kNoDisplay },
+        NoDisplayCase { "the_window_systems_own_options", { "-style", "Fusion", "Daily" }, 1, kNoDisplay },
+        NoDisplayCase { "a_platform_that_needs_a_display", { "-platform", "xcb" }, 1, kNoDisplay },
+        NoDisplayCase { "an_unknown_option", { "--bogus" }, 2, "quorvel: unknown option: --bogus\n" + kTryHelp },
+        NoDisplayCase { "two_folders", { "a", "b" }, 2, "quorvel: only one folder may be given: b\n" + kTryHelp }),
+    CaseName());
 
 TEST(CommandLine, TheProgramRefusesAWrongCommandLineAfterTheWindowSystemsOptions)
 {
