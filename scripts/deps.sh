@@ -28,8 +28,10 @@ QUORVEL_BUILD_PACKAGES=(
   qt6-base-dev qt6-svg-dev fonts-liberation
 )
 # What the end-to-end tests in a real X server (with and without a window
-# manager) and under a headless Wayland compositor use.
-QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool xclip faketime imagemagick openbox weston qt6-wayland)
+# manager) and under a headless Wayland compositor use, and fontconfig's
+# fc-cache, with which the test command checks that they leave the system's
+# font cache as it was.
+QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool xclip x11-utils faketime imagemagick openbox weston qt6-wayland fontconfig)
 # What the fuzz targets (clang), the valgrind run, the index write's fault
 # table (strace, which injects kills and errors into a start-up) and the
 # format check (clang-format) use.

@@ -6,6 +6,27 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_E2E_PACKAGES[@]}" "${QUORVEL_CHECK_PACKAGES[@]}"
 
+# The test command leaves the system's font cache as it found it: the
+# end-to-end tests fake the clock and nothing else, since a cache written
+# with faked folder times makes every later Qt start on the machine scan all
+# its fonts again. A cache out of date before the run is brought up to date
+# first, as any start of a program would.
+font_cache_state() {
+  find /var/cache/fontconfig "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" -type f -printf '%p %s %T@\n' 2>/dev/null |
+    sort
+}
+fc-cache
+font_cache_before=$(font_cache_state)
+check_font_cache() {
+  local after
+  after=$(font_cache_state)
+  if [ "$after" != "$font_cache_before" ]; then
+    echo "The test command changed the system's font cache:" >&2
+    diff <(echo "$font_cache_before") <(echo "$after") >&2 || true
+    exit 1
+  fi
+}
+
 # Each folder includes only what the layer table of DEVELOPERS.md allows,
 # and Qt stays out of the engine and of the window layer's public headers.
 bash scripts/check-layers.sh
@@ -47,3 +68,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$ASAN_DIR" --output-on-failure -j "$JOBS"
+check_font_cache

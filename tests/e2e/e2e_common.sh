@@ -84,7 +84,10 @@ e2e_start_viewer() {
   [ $# -gt 0 ] && shift
   # faketime goes first in the preload list, ahead of the sanitizer runtime of
   # a sanitizer build (whose link-order check the test command turns off).
-  (cd "${run_folder:-$folder}" && exec env "${settings[@]}" TZ=UTC FAKETIME="@$clock" \
+  # It fakes the clock alone: with file times faked too, fontconfig would
+  # take the system's font cache for stale and write it again with the faked
+  # times, and every later Qt start on the machine would scan all the fonts.
+  (cd "${run_folder:-$folder}" && exec env "${settings[@]}" TZ=UTC FAKETIME="@$clock" NO_FAKE_STAT=1 \
     LD_PRELOAD="$faketime_library${LD_PRELOAD:+:$LD_PRELOAD}" "$viewer" "$@") >"$work/viewer.log" 2>&1 &
   viewer_pid=$!
 }
