@@ -1,9 +1,20 @@
 #include "core/CommandLine.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
+
+// The pieces one after the other, appended to one string: GCC 12 takes a
+// chain of + on strings at -O3 for copies that overlap and warns.
+std::string Joined(std::initializer_list<std::string_view> aPieces)
+{
+    std::string strJoined;
+    for (const std::string_view strPiece : aPieces)
+        strJoined += strPiece;
+    return strJoined;
+}
 
 // The spec a long name stands for: the one of that very name, else the one
 // name it begins; nothing, with the complaint, for none or several.
@@ -21,12 +32,12 @@ const OptionSpec* FindLong(std::string_view strName, std::span<const OptionSpec>
     if (aBegun.size() == 1)
         return aBegun.front();
     if (aBegun.empty()) {
-        strComplaint = "unknown option: --" + std::string(strName);
+        strComplaint = Joined({ "unknown option: --", strName });
         return nullptr;
     }
-    strComplaint = "ambiguous option: --" + std::string(strName) + " (";
+    strComplaint = Joined({ "ambiguous option: --", strName, " (" });
     for (const OptionSpec* pSpec : aBegun)
-        strComplaint += (pSpec == aBegun.front() ? "--" : ", --") + std::string(pSpec->strName);
+        strComplaint += Joined({ pSpec == aBegun.front() ? "--" : ", --", pSpec->strName });
     strComplaint += ")";
     return nullptr;
 }
@@ -82,12 +93,12 @@ private:
         }
         if (nEquals != std::string_view::npos) {
             if (!pSpec->bTakesValue)
-                return Complain("option --" + std::string(pSpec->strName) + " takes no value");
+                return Complain(Joined({ "option --", pSpec->strName, " takes no value" }));
             return Take(*pSpec, std::string(strArg.substr(nEquals + 1)));
         }
         if (!pSpec->bTakesValue)
             return Take(*pSpec, {});
-        TakeNextArgument(*pSpec, "--" + std::string(pSpec->strName));
+        TakeNextArgument(*pSpec, Joined({ "--", pSpec->strName }));
     }
 
     void ReadShort(std::string_view strLetters)
@@ -99,7 +110,7 @@ private:
         for (std::size_t nLetter = 0; nLetter < strLetters.size(); ++nLetter) {
             const OptionSpec* pSpec = FindShort(strLetters[nLetter], m_aSpecs);
             if (pSpec == nullptr)
-                return Complain("unknown option: -" + std::string(1, strLetters[nLetter]));
+                return Complain(Joined({ "unknown option: -", strLetters.substr(nLetter, 1) }));
             if (!pSpec->bTakesValue) {
                 Take(*pSpec, {});
                 continue;
@@ -107,14 +118,14 @@ private:
             // The rest of the cluster is the value, or else the next argument.
             if (nLetter + 1 < strLetters.size())
                 return Take(*pSpec, std::string(strLetters.substr(nLetter + 1)));
-            return TakeNextArgument(*pSpec, "-" + std::string(1, pSpec->chShort));
+            return TakeNextArgument(*pSpec, Joined({ "-", strLetters.substr(nLetter, 1) }));
         }
     }
 
     void TakeNextArgument(const OptionSpec& spec, const std::string& strAsTyped)
     {
         if (m_nAt + 1 >= m_aArgs.size())
-            return Complain("option " + strAsTyped + " needs a value");
+            return Complain(Joined({ "option ", strAsTyped, " needs a value" }));
         Take(spec, m_aArgs[++m_nAt]);
     }
 
