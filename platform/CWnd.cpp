@@ -167,6 +167,12 @@ void CWnd::SetAccessibleText(const std::string& str)
         adapter->SetAccessibleText(platform::detail::ToQString(str));
 }
 
+void CWnd::SetAccessibleDescription(const std::string& str)
+{
+    if (m_hWnd != nullptr)
+        m_hWnd->setAccessibleDescription(platform::detail::ToQString(str));
+}
+
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
     if (lpRect == nullptr)

@@ -46,9 +46,13 @@ public:
 
     // What assistive technology reads for the window. An owner-drawn button
     // shows only what its owner paints, so the owner gives that text here: it
-    // becomes the control's name, value and text, read as static text. Any
-    // other window takes it as its name, in place of its caption.
+    // becomes the control's description, value and text, read as static text
+    // named by its caption. Any other window takes it as its name, in place
+    // of its caption.
     void SetAccessibleText(const std::string& str);
+    // What assistive technology reads after the window's name and value;
+    // a screen reader reads a change of it on the window that has the focus.
+    void SetAccessibleDescription(const std::string& str);
 
     void GetClientRect(LPRECT lpRect) const;
     // A child window's area, border included, in screen coordinates.

@@ -28,10 +28,14 @@ QUORVEL_BUILD_PACKAGES=(
   qt6-base-dev qt6-svg-dev fonts-liberation
 )
 # What the end-to-end tests in a real X server (with and without a window
-# manager) and under a headless Wayland compositor use, and fontconfig's
+# manager) and under a headless Wayland compositor use; fontconfig's
 # fc-cache, with which the test command checks that they leave the system's
-# font cache as it was.
-QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool xclip x11-utils faketime imagemagick openbox weston qt6-wayland fontconfig)
+# font cache as it was; and the accessibility bus and its Python reader,
+# with which the screen reader's test reads the window on a session bus of
+# its own (dbus-run-session). Not dbus-x11: with it Qt starts a session bus
+# of its own that outlives the test.
+QUORVEL_E2E_PACKAGES=(xvfb xauth xdotool xclip x11-utils faketime imagemagick openbox weston qt6-wayland fontconfig
+  at-spi2-core python3-pyatspi dbus-daemon)
 # What the fuzz targets (clang), the valgrind run, the index write's fault
 # table (strace, which injects kills and errors into a start-up) and the
 # format check (clang-format) use.

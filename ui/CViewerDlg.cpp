@@ -25,6 +25,9 @@ constexpr int kMarginBordersX = 5;
 constexpr int kMarginBordersY = 3;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+// What assistive technology names the date selector.
+constexpr const char* kDateSelectorName = "Date";
+
 constexpr UINT kCommentFormat = DT_WORDBREAK;
 constexpr UINT kScriptureFormat = DT_WORDBREAK | DT_CENTER;
 
@@ -89,6 +92,7 @@ BOOL CViewerDlg::OnInitDialog()
 
     // Found once: the start lists a whole year into it, a label at a time.
     m_pDateSelector = GetDlgItem(IDC_DATE_SELECTOR);
+    m_pDateSelector->SetAccessibleText(kDateSelectorName);
     m_commentPanel.SubclassDlgItem(IDC_COMMENT, this);
     m_commentPanel.ClearRectCache();
     m_scripturePanel.SubclassDlgItem(IDC_SCRIPTURE, this);
@@ -101,6 +105,7 @@ BOOL CViewerDlg::OnInitDialog()
     // What a failed start leaves, the load error text, is read out too.
     m_commentPanel.UpdateAccessibleText();
     m_scripturePanel.UpdateAccessibleText();
+    DescribeDay();
     // FALSE: the viewer has put the focus in the date selector.
     return bStarted ? FALSE : TRUE;
 }
@@ -149,6 +154,16 @@ void CViewerDlg::RefreshPanels()
     m_commentPanel.Refresh();
     m_scripturePanel.Refresh();
     m_creditStrip.InvalidateRect(nullptr, TRUE);
+    DescribeDay();
+}
+
+void CViewerDlg::DescribeDay()
+{
+    std::string strDay = m_viewer.m_strScripture;
+    if (!strDay.empty() && !m_viewer.m_strComment.empty())
+        strDay += '\n';
+    strDay += m_viewer.m_strComment;
+    DateSelector()->SetAccessibleDescription(strDay);
 }
 
 void CViewerDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/)

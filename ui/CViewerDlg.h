@@ -80,6 +80,10 @@ protected:
 
 private:
     CWnd* DateSelector() const;
+    // The date selector's description is the day's scripture and comment, so
+    // that a screen reader reads them as the user moves between days without
+    // leaving the selector.
+    void DescribeDay();
     CTextPanel& PanelOf(PanelKind kind);
     void SetPanelTextTenths(int nTenths);
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/detail/DialogAccessible.h"
+#include "platform/detail/DialogWidget.h"
 #include "platform/detail/OwnerDrawWidget.h"
 
 namespace platform::detail {
@@ -26,7 +28,8 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return !widget()->accessibleName().isEmpty() ? widget()->accessibleName() : Content();
+            return !widget()->accessibleName().isEmpty() ? widget()->accessibleName() : Caption();
+        case QAccessible::Description:
         case QAccessible::Value:
             return Content();
         default:
@@ -83,6 +86,8 @@ public:
 
 private:
     QString Content() const { return static_cast<const OwnerDrawWidget*>(widget())->AccessibleText(); }
+    // The template's caption, which an owner-drawn button never draws.
+    QString Caption() const { return static_cast<const OwnerDrawWidget*>(widget())->Text(); }
 };
 
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
@@ -91,6 +96,8 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
     // name says only "QWidget": ask the object itself.
     if (auto* widget = dynamic_cast<OwnerDrawWidget*>(object))
         return new OwnerDrawAccessible(widget);
+    if (auto* dialog = dynamic_cast<DialogWidget*>(object))
+        return new DialogAccessible(dialog);
     return nullptr;
 }
 

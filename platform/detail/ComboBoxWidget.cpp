@@ -50,6 +50,16 @@ ComboBoxWidget::ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget*
     QObject::connect(this, &QComboBox::activated, this, [this] { NotifyIfChanged(); });
 }
 
+void ComboBoxWidget::SetAccessibleText(const QString& text)
+{
+    if (!m_pAccessibleLabel) {
+        m_pAccessibleLabel = new QLabel(parentWidget());
+        m_pAccessibleLabel->hide();
+        m_pAccessibleLabel->setBuddy(this);
+    }
+    m_pAccessibleLabel->setText(text);
+}
+
 void ComboBoxWidget::Choose(int nRow)
 {
     setCurrentIndex(nRow);

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QRect>
 
 #include "platform/detail/WindowAdapter.h"
@@ -42,6 +44,9 @@ public:
 
     ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // Qt on Linux names a combo box by its selection and takes its label
+    // from a label whose buddy it is: a hidden one carries the name.
+    void SetAccessibleText(const QString& text) override;
 
     int WidestLabel() const
     {
@@ -75,6 +80,7 @@ private:
     mutable int m_nKnownSelection = -1;
     bool m_bListMade = false;
     Qt::ScrollBarPolicy m_listScrollBar = Qt::ScrollBarAsNeeded;
+    QPointer<QLabel> m_pAccessibleLabel;
 };
 
 } // namespace platform::detail

@@ -37,8 +37,8 @@ void OwnerDrawWidget::SetAccessibleText(const QString& text)
     const QString previous = std::exchange(m_strAccessibleText, text);
     QAccessibleTextUpdateEvent textEvent(this, 0, previous, text);
     QAccessible::updateAccessibility(&textEvent);
-    QAccessibleEvent nameEvent(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameEvent);
+    QAccessibleEvent descriptionEvent(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&descriptionEvent);
 }
 
 LRESULT OwnerDrawWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)

@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, AccessibleRoleTest,
         test::AccessibleRow { "disabled_button", test::kIdDisabledButton, QAccessible::Button, "Off" },
         test::AccessibleRow { "group_box_without_caption", -1, QAccessible::Grouping, "" },
         test::AccessibleRow { "empty_list", test::kIdList, QAccessible::ComboBox, "" },
-        test::AccessibleRow {
-            "owner_drawn_panel_before_its_owner_speaks", test::kIdPanel, QAccessible::StaticText, "" },
+        test::AccessibleRow { "owner_drawn_panel_by_its_caption", test::kIdPanel, QAccessible::StaticText, "Panel" },
         test::AccessibleRow { "static_text_as_shown", test::kIdStatic, QAccessible::StaticText, "A && B" }),
     CaseName());
 
@@ -54,7 +53,8 @@ TEST_F(AccessibilityTest, OwnerDrawnPanelReadsAsTheTextItsOwnerGives)
     const QString expected = QString::fromUtf8("\u201cLove\u201d & peace");
 
     QAccessibleInterface* iface = Interface(test::kIdPanel);
-    EXPECT_EQ(iface->text(QAccessible::Name), expected);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Panel") << "named by its caption, which it never draws";
+    EXPECT_EQ(iface->text(QAccessible::Description), expected);
     EXPECT_EQ(iface->text(QAccessible::Value), expected);
     QAccessibleTextInterface* text = iface->textInterface();
     ASSERT_NE(text, nullptr);
@@ -78,6 +78,40 @@ TEST_F(AccessibilityTest, AccessibleTextOfAnotherControlReplacesTheNameFromItsCa
     m_dlg.GetDlgItem(test::kIdNext)->SetAccessibleText("Next day");
     EXPECT_EQ(Name(test::kIdNext), "Next day");
     EXPECT_EQ(Interface(test::kIdNext)->role(), QAccessible::Button);
+}
+
+// Qt on Linux names a list by its selection; the label it is given comes
+// through the label relation, as a screen reader reads a list's label.
+TEST_F(AccessibilityTest, ListIsLabelledByTheAccessibleTextItsOwnerGives)
+{
+    m_dlg.GetDlgItem(test::kIdList)->SetAccessibleText("Date");
+    const auto labels = Interface(test::kIdList)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Date");
+    EXPECT_FALSE(labels.front().first->object()->property("visible").toBool()) << "a label no one sees";
+}
+
+TEST_F(AccessibilityTest, DescriptionIsWhatTheOwnerGives)
+{
+    m_dlg.GetDlgItem(test::kIdList)->SetAccessibleDescription("\x93Love\x94");
+    EXPECT_EQ(Interface(test::kIdList)->text(QAccessible::Description), QString::fromUtf8("\u201cLove\u201d"));
+}
+
+// What the dialog shows to be read comes first, top to bottom, then the
+// controls in their tab order, then the frame, whatever the template's order.
+TEST_F(AccessibilityTest, DialogListsItsChildrenInReadingOrder)
+{
+    QAccessibleInterface* dialog = Interface(0);
+    std::vector<int> ids;
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* child = dialog->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(dialog->indexOfChild(child), i);
+        ids.push_back(CWnd::FromHandle(qobject_cast<QWidget*>(child->object()))->GetDlgCtrlID());
+    }
+    EXPECT_EQ(ids,
+        (std::vector<int> { test::kIdFramedPanel, test::kIdPanel, test::kIdStatic, IDOK, test::kIdNext, test::kIdList,
+            test::kIdPrevious, test::kIdDisabledButton, -1 }));
 }
 
 TEST_F(AccessibilityTest, ListIsNamedByItsSelection)

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <utility>
+#include <vector>
 
 #include "core/CoreStrings.h"
 #include "platform/Clipboard.h"
@@ -26,6 +27,10 @@ QAccessibleInterface* Accessible(CWnd* pWnd)
 std::string AccessibleName(CWnd* pWnd)
 {
     return Accessible(pWnd)->text(QAccessible::Name).toStdString();
+}
+std::string AccessibleDescription(CWnd* pWnd)
+{
+    return Accessible(pWnd)->text(QAccessible::Description).toStdString();
 }
 
 class ComfortTest : public test::ViewerTest {
@@ -50,22 +55,55 @@ protected:
 
 // --- Accessibility ------------------------------------------------------------
 
-TEST_F(ComfortTest, PanelsAndCreditStripReadAsStaticTextOfWhatTheyShow)
+TEST_F(ComfortTest, PanelsAndCreditStripReadAsNamedStaticTextOfWhatTheyShow)
 {
     OpenYear();
-    for (int nID : { IDC_SCRIPTURE, IDC_COMMENT, IDC_CREDIT }) {
+    for (const auto& [nID, pszName] : { std::pair { IDC_SCRIPTURE, "Scripture" }, std::pair { IDC_COMMENT, "Comment" },
+             std::pair { IDC_CREDIT, "Credit" } }) {
         EXPECT_EQ(Accessible(Item(nID))->role(), QAccessible::StaticText) << nID;
+        EXPECT_EQ(AccessibleName(Item(nID)), pszName);
     }
-    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), ScriptureOf(60));
-    EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), CommentOf(60));
+    EXPECT_EQ(AccessibleDescription(Item(IDC_SCRIPTURE)), ScriptureOf(60));
+    EXPECT_EQ(AccessibleDescription(Item(IDC_COMMENT)), CommentOf(60));
     EXPECT_EQ(Accessible(Item(IDC_COMMENT))->textInterface()->text(0, 7).toStdString(), "Comment");
-    EXPECT_EQ(AccessibleName(Item(IDC_CREDIT)),
+    EXPECT_EQ(AccessibleDescription(Item(IDC_CREDIT)),
         "From Examining the Scriptures Daily published by Watchtower Bible and Tract Society");
 
     Click(IDC_NEXT_DAY);
-    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), ScriptureOf(61));
-    EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), CommentOf(61));
+    EXPECT_EQ(AccessibleDescription(Item(IDC_SCRIPTURE)), ScriptureOf(61));
+    EXPECT_EQ(AccessibleDescription(Item(IDC_COMMENT)), CommentOf(61));
     EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), CommentOf(61));
+}
+
+// A screen reader stays in the date selector while the user moves between
+// days: the selector is labelled, and its description is the day's texts.
+TEST_F(ComfortTest, DateSelectorIsLabelledAndDescribedByTheDaysTexts)
+{
+    OpenYear();
+    CWnd* pSelector = Item(IDC_DATE_SELECTOR);
+    const auto labels = Accessible(pSelector)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Date");
+    EXPECT_EQ(AccessibleDescription(pSelector), ScriptureOf(60) + "\n" + CommentOf(60));
+    Key(IDC_DATE_SELECTOR, Qt::Key_Down);
+    EXPECT_EQ(AccessibleName(pSelector), "March 02");
+    EXPECT_EQ(AccessibleDescription(pSelector), ScriptureOf(61) + "\n" + CommentOf(61));
+}
+
+// The panels first, top to bottom, then the buttons and the selector in
+// their tab order; the frame last.
+TEST_F(ComfortTest, WindowReadsInTheOrderItShows)
+{
+    OpenYear();
+    QAccessibleInterface* dialog = Accessible(&Dlg());
+    std::vector<int> ids;
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        if (CWnd* pChild = CWnd::FromHandle(qobject_cast<QWidget*>(dialog->child(i)->object())))
+            ids.push_back(pChild->GetDlgCtrlID());
+    }
+    EXPECT_EQ(ids,
+        (std::vector<int> { IDC_SCRIPTURE, IDC_COMMENT, IDC_CREDIT, IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY,
+            IDC_DATE_SELECTOR, IDC_TODAY, -1 }));
 }
 
 // The same words saved as UTF-8 and in the Western code page: the panels
@@ -89,8 +127,8 @@ TEST_P(EncodingTest, PanelsShowTheSameCharacters)
     const std::string strComment = "Na\u00EFve \u00FCber \u20AC5 \u2026 fa\u00E7ade";
     EXPECT_EQ(DrawnText(IDC_SCRIPTURE), strScripture);
     EXPECT_EQ(DrawnText(IDC_COMMENT), strComment);
-    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), strScripture);
-    EXPECT_EQ(AccessibleName(Item(IDC_COMMENT)), strComment);
+    EXPECT_EQ(AccessibleDescription(Item(IDC_SCRIPTURE)), strScripture);
+    EXPECT_EQ(AccessibleDescription(Item(IDC_COMMENT)), strComment);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, EncodingTest,
@@ -130,7 +168,8 @@ TEST_F(ComfortTest, AfterAFailedStartTheCommentPanelReadsTheLoadError)
     const std::string strError = Dlg().GetViewer().m_strComment;
     ASSERT_EQ(strError, LoadFailure("no such file"));
     EXPECT_EQ(Accessible(Item(IDC_COMMENT))->text(QAccessible::Value).toStdString(), strError);
-    EXPECT_EQ(AccessibleName(Item(IDC_SCRIPTURE)), "");
+    EXPECT_EQ(AccessibleDescription(Item(IDC_SCRIPTURE)), "");
+    EXPECT_EQ(AccessibleDescription(Item(IDC_DATE_SELECTOR)), strError);
 }
 
 // --- Text size for the session --------------------------------------------------

@@ -28,7 +28,9 @@ constexpr DialogTemplate kAboutTemplate{
     .items = kAboutItems};
 
 // Template order is the tab order: Exit, Next Day, Previous Day, the date
-// selector, Today. The group box and the three panels take no focus.
+// selector, Today. The group box and the three panels take no focus; the
+// panels' captions are never drawn, and assistive technology reads them as
+// the panels' names.
 constexpr DialogItemTemplate kViewerItems[] = {
     {.nID = IDOK, .kind = ControlClass::Button, .pszText = "Exit", .x = 319, .y = 214, .cx = 50, .cy = 14,
      .dwStyle = kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -47,7 +49,7 @@ constexpr DialogItemTemplate kViewerItems[] = {
      .dwStyle = kChild | BS_PUSHBUTTON | WS_TABSTOP},
     {.nID = IDC_SCRIPTURE, .kind = ControlClass::Button, .pszText = "Scripture", .x = 12, .y = 14, .cx = 291,
      .cy = 54, .dwStyle = kChild | BS_OWNERDRAW | WS_DISABLED, .dwExStyle = WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME},
-    {.nID = IDC_CREDIT, .kind = ControlClass::Button, .pszText = "", .x = 23, .y = 240, .cx = 302, .cy = 6,
+    {.nID = IDC_CREDIT, .kind = ControlClass::Button, .pszText = "Credit", .x = 23, .y = 240, .cx = 302, .cy = 6,
      .dwStyle = kChild | BS_OWNERDRAW | WS_DISABLED},
 };
 
