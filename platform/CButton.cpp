@@ -35,12 +35,6 @@ void CButton::SetScrollLineHeight(int nPixels)
         widget->SetLineHeight(nPixels);
 }
 
-BOOL CButton::IsScrollBarVisible() const
-{
-    const OwnerDrawWidget* widget = OwnerDrawOf(m_hWnd);
-    return widget != nullptr && widget->IsScrollBarVisible() ? TRUE : FALSE;
-}
-
 int CButton::GetScrollBarWidth()
 {
     return OwnerDrawWidget::ScrollBarWidth();

@@ -7,7 +7,9 @@
 // controls: the owner reports how tall its content is, the user moves the
 // offset with the mouse wheel or the bar, and the owner paints shifted by
 // it. The offset stands on a whole number of lines of the height the owner
-// gives, or at the end. The scroll calls do nothing on other buttons.
+// gives, or at the end. The bar is the system's scroll bar: its arrows, its
+// track and its thumb move the offset under the same rules. The scroll calls
+// do nothing on other buttons.
 // WM_VSCROLL with SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_TOP or
 // SB_BOTTOM moves the offset as the keys of a scroll bar would.
 class CButton : public CWnd {
@@ -20,7 +22,6 @@ public:
     // One notch of the mouse wheel scrolls three lines of this height, or a
     // page (the whole lines of the view less one) where that is less.
     void SetScrollLineHeight(int nPixels);
-    BOOL IsScrollBarVisible() const;
     // The bar covers this many pixels at the right edge of the client area:
     // the system's scroll-bar width, SM_CXVSCROLL.
     static int GetScrollBarWidth();

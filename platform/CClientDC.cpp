@@ -8,9 +8,8 @@ CClientDC::CClientDC(CWnd* pWnd)
     CRect client;
     if (pWnd != nullptr)
         pWnd->GetClientRect(client);
-    const int nID = pWnd != nullptr ? pWnd->GetDlgCtrlID() : 0;
     m_pContext
-        = std::make_unique<platform::detail::DeviceContext>(nullptr, QRect(0, 0, client.Width(), client.Height()), nID);
+        = std::make_unique<platform::detail::DeviceContext>(nullptr, QRect(0, 0, client.Width(), client.Height()));
     Attach(m_pContext.get());
 }
 

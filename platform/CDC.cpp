@@ -1,7 +1,9 @@
 #include "platform/CDC.h"
 
 #include <QColor>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 #include <utility>
@@ -11,14 +13,16 @@
 #include "platform/Constants.h"
 #include "platform/SystemMetrics.h"
 #include "platform/detail/DeviceContext.h"
-#include "platform/detail/DrawObserver.h"
 #include "platform/detail/IconImage.h"
-#include "platform/detail/ShapedParagraph.h"
 #include "platform/detail/TextCodec.h"
 
 using platform::detail::DeviceContext;
 
 namespace {
+
+// A tab stop every four ems: as far apart in a bold face as in the regular
+// one, and growing with the text size.
+constexpr int kTabStopEms = 4;
 
 QColor ToQColor(COLORREF color)
 {
@@ -30,30 +34,61 @@ QRect ToQRect(const RECT& rc)
     return QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1));
 }
 
-CRect ToCRect(const QRect& rc)
+// The paragraphs of a text: what stands between its line breaks, each CR,
+// LF or CR LF. A break at the very end starts no paragraph of its own.
+QStringList Paragraphs(const QString& text)
 {
-    return CRect(rc.left(), rc.top(), rc.right() + 1, rc.bottom() + 1);
+    if (text.isEmpty())
+        return {};
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList paragraphs = normalised.split(u'\n');
+    if (normalised.endsWith(u'\n'))
+        paragraphs.removeLast();
+    return paragraphs;
 }
 
-// Draws one line with its top-left corner at origin, over its background,
-// and tells the observer. The glyphs come from pShaped, the shaping that
-// measured the line, when given.
-void PaintLine(DeviceContext& dc, const QPoint& origin, const QString& text, int nWidth, const QFontMetrics& metrics,
-    const QTextLine* pShaped = nullptr)
+// Lays out each paragraph of the text as DrawText breaks it at nWidth and
+// hands each line to onLine, with where its paragraph starts in the text
+// with its line ends normalised, and the number of the line.
+template<class OnLine> void LayOut(const QString& text, UINT nFormat, int nWidth, const QFont& font, OnLine&& onLine)
 {
-    const QRect extent(origin, QSize(nWidth, metrics.height()));
-    if (QPainter* painter = dc.m_pPainter) {
-        painter->fillRect(extent, ToQColor(dc.m_crBk));
-        painter->setFont(dc.CurrentQFont());
-        painter->setPen(ToQColor(DeviceContext::kTextColor));
-        const int baseline = origin.y() + metrics.ascent();
-        if (pShaped != nullptr)
-            pShaped->draw(painter, QPointF(origin.x(), baseline - pShaped->ascent()));
+    QTextOption option;
+    option.setWrapMode((nFormat & DT_WORDBREAK) != 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setTabStopDistance(kTabStopEms * QFontInfo(font).pixelSize());
+    int nLine = 0;
+    qsizetype nStart = 0;
+    for (const QString& paragraph : Paragraphs(text)) {
+        // A right-to-left paragraph starts at the right edge.
+        const bool bRightToLeft = paragraph.isRightToLeft();
+        option.setTextDirection(bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if ((nFormat & DT_CENTER) != 0)
+            option.setAlignment(Qt::AlignHCenter);
         else
-            painter->drawText(QPoint(origin.x(), baseline), text);
+            option.setAlignment(bRightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(nWidth);
+            line.setPosition(QPointF());
+            onLine(line, nStart, nLine++);
+        }
+        layout.endLayout();
+        nStart += paragraph.size() + 1;
     }
-    if (dc.m_pObserver != nullptr)
-        dc.m_pObserver->OnText(dc, ToCRect(extent), text);
+}
+
+// Fills the line's extent with the background colour and draws it with its
+// top-left corner at origin, its baseline a font ascent below.
+void PaintLine(DeviceContext& dc, const QTextLine& line, const QPointF& origin, const QFontMetrics& metrics)
+{
+    QPainter* painter = dc.m_pPainter;
+    const QRectF extent(
+        origin.x() + line.naturalTextRect().left(), origin.y(), line.naturalTextWidth(), metrics.height());
+    painter->fillRect(extent, ToQColor(dc.m_crBk));
+    painter->setPen(ToQColor(DeviceContext::kTextColor));
+    line.draw(painter, QPointF(origin.x(), origin.y() + metrics.ascent() - line.ascent()));
 }
 
 } // namespace
@@ -86,8 +121,7 @@ CGdiObject* CDC::SelectStockObject(int nIndex)
     switch (object->GetKind()) {
     case CGdiObject::Kind::Brush:
         return std::exchange(m_hDC->m_pBrush, static_cast<CBrush*>(object));
-    case CGdiObject::Kind::Pen:
-        return std::exchange(m_hDC->m_pPen, static_cast<CPen*>(object));
+    case CGdiObject::Kind::Pen: // the layer draws no lines: there is no pen to give back
     case CGdiObject::Kind::Font:
         break;
     }
@@ -123,8 +157,6 @@ void CDC::FillRect(LPCRECT lpRect, CGdiObject* pBrush)
         return;
     if (m_hDC->m_pPainter != nullptr)
         m_hDC->m_pPainter->fillRect(area, ToQColor(color));
-    if (m_hDC->m_pObserver != nullptr)
-        m_hDC->m_pObserver->OnFill(*m_hDC, CRect(*lpRect), color);
 }
 
 int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat)
@@ -135,31 +167,37 @@ int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat)
     const QFont& font = dc.CurrentQFont();
     const QFontMetrics metrics(font);
     const CRect rect(*lpRect);
-    const auto& lines = dc.m_layouts.Lines(str, nFormat, rect.Width(), font, metrics);
-    const int lineHeight = metrics.height();
-    const int textHeight = lineHeight * static_cast<int>(lines.size());
-    if ((nFormat & DT_CALCRECT) != 0) {
-        lpRect->bottom = lpRect->top + textHeight;
-        return textHeight;
-    }
-
-    const QRect visible = dc.m_rcClip & ToQRect(rect);
-    if (dc.m_pPainter != nullptr) {
+    const QString text = platform::detail::ToQString(str);
+    const bool bDraw = (nFormat & DT_CALCRECT) == 0 && dc.m_pPainter != nullptr;
+    if (bDraw) {
         dc.m_pPainter->save();
-        dc.m_pPainter->setClipRect(visible);
+        dc.m_pPainter->setClipRect(dc.m_rcClip & ToQRect(rect));
+        dc.m_pPainter->setFont(font);
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const auto& line = lines[i];
-        const int left = (nFormat & DT_CENTER) != 0 ? rect.left + (rect.Width() - line.width) / 2 : rect.left;
-        const QPoint origin(left, rect.top + lineHeight * static_cast<int>(i));
-        // An empty line still has a place; only lines wholly outside are dropped.
-        if (!visible.intersects(QRect(origin, QSize(qMax(1, line.width), lineHeight))))
-            continue;
-        PaintLine(dc, origin, line.text, line.width, metrics, line.shaped.isValid() ? &line.shaped : nullptr);
-    }
-    if (dc.m_pPainter != nullptr)
+    int nLines = 0;
+    LayOut(text, nFormat, rect.Width(), font, [&](const QTextLine& line, qsizetype, int nLine) {
+        nLines = nLine + 1;
+        if (bDraw)
+            PaintLine(dc, line, QPointF(rect.left, rect.top + nLine * metrics.height()), metrics);
+    });
+    if (bDraw)
         dc.m_pPainter->restore();
-    return textHeight;
+    const int nHeight = nLines * metrics.height();
+    if ((nFormat & DT_CALCRECT) != 0)
+        lpRect->bottom = lpRect->top + nHeight;
+    return nHeight;
+}
+
+std::vector<int> CDC::GetTextLineStarts(const std::string& str, int nWidth, UINT nFormat) const
+{
+    std::vector<int> aStarts;
+    if (m_hDC == nullptr)
+        return aStarts;
+    LayOut(platform::detail::ToQString(str), nFormat, nWidth, m_hDC->CurrentQFont(),
+        [&](const QTextLine& line, qsizetype nParagraph, int) {
+            aStarts.push_back(static_cast<int>(nParagraph + line.textStart()));
+        });
+    return aStarts;
 }
 
 BOOL CDC::TextOut(int x, int y, const std::string& str)
@@ -168,34 +206,18 @@ BOOL CDC::TextOut(int x, int y, const std::string& str)
         return FALSE;
     DeviceContext& dc = *m_hDC;
     const QString text = platform::detail::ToQString(str);
-    const bool updateCp = (dc.m_nTextAlign & TA_UPDATECP) != 0;
-    const QPoint origin = updateCp ? dc.m_ptCurrent : QPoint(x, y);
+    const bool bUpdateCp = (dc.m_nTextAlign & TA_UPDATECP) != 0;
+    const QPoint origin = bUpdateCp ? dc.m_ptCurrent : QPoint(x, y);
     const QFontMetrics metrics(dc.CurrentQFont());
-    // Measured and drawn from one shaping, where that is what shaping the
-    // text twice would give.
-    if (platform::detail::ShapedParagraph::CanShape(text)) {
-        QTextLayout layout(text, dc.CurrentQFont());
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        option.setWrapMode(QTextOption::WrapAnywhere);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        layout.setTextOption(option);
-        // Kept past the layout's end, so that the line is drawn from them.
-        layout.setCacheEnabled(true);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setNumColumns(static_cast<int>(text.size()));
-        layout.endLayout();
-        const int width = qRound(line.naturalTextWidth());
-        PaintLine(dc, origin, text, width, metrics, &line);
-        if (updateCp)
-            dc.m_ptCurrent.rx() += width;
-        return TRUE;
+    const int nWidth = metrics.horizontalAdvance(text);
+    if (QPainter* painter = dc.m_pPainter) {
+        painter->fillRect(QRect(origin, QSize(nWidth, metrics.height())), ToQColor(dc.m_crBk));
+        painter->setFont(dc.CurrentQFont());
+        painter->setPen(ToQColor(DeviceContext::kTextColor));
+        painter->drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), text);
     }
-    const int width = metrics.horizontalAdvance(text);
-    PaintLine(dc, origin, text, width, metrics);
-    if (updateCp)
-        dc.m_ptCurrent.rx() += width;
+    if (bUpdateCp)
+        dc.m_ptCurrent.rx() += nWidth;
     return TRUE;
 }
 
@@ -214,7 +236,5 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
     const QSize size(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
     if (m_hDC->m_pPainter != nullptr)
         m_hDC->m_pPainter->drawPixmap(QRect(QPoint(x, y), size), hIcon->pixmap);
-    if (m_hDC->m_pObserver != nullptr)
-        m_hDC->m_pObserver->OnIcon(*m_hDC, CRect(x, y, x + size.width(), y + size.height()));
     return TRUE;
 }

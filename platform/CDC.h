@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/CRect.h"
 #include "platform/Types.h"
@@ -38,11 +39,18 @@ public:
     // Fills with the brush (a CBrush; anything else fills nothing).
     void FillRect(LPCRECT lpRect, CGdiObject* pBrush);
     // Breaks the text into lines (at CR, LF or CR LF, and with DT_WORDBREAK
-    // at word gaps), draws them from the rectangle's top, each centred with
-    // DT_CENTER, clipped to the rectangle, and returns their height (0 for
-    // an empty text). DT_CALCRECT only measures, and sets the rectangle's
-    // bottom to what the text needs.
+    // at word gaps, or inside a word wider than the line), draws them from
+    // the rectangle's top, one font height apart, clipped to the rectangle,
+    // and returns their height (0 for an empty text). Each paragraph runs in
+    // its own direction: a right-to-left one stands at the right edge, and
+    // DT_CENTER centres every line. A break at the very end adds no line.
+    // DT_CALCRECT only measures, and sets the rectangle's bottom to what the
+    // text needs.
     int DrawText(const std::string& str, LPRECT lpRect, UINT nFormat);
+    // Where each line that DrawText breaks the text into at nWidth starts:
+    // the characters before it, as the layer decodes the text (a character
+    // of UTF-8 counts once, a line break once).
+    std::vector<int> GetTextLineStarts(const std::string& str, int nWidth, UINT nFormat) const;
     // With TA_UPDATECP the text stands at the current position, which moves
     // to its end; x and y are not used then.
     BOOL TextOut(int x, int y, const std::string& str);

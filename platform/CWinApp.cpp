@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "platform/detail/ComboBoxStyle.h"
+#include "platform/detail/ControlStyle.h"
 #include "platform/detail/DisplayCheck.h"
 #include "platform/detail/FontResolver.h"
 
@@ -51,7 +51,7 @@ BOOL CWinApp::Enable3dControlsStatic()
     QStyle* base = QStyleFactory::create(QStringLiteral("Windows"));
     if (base == nullptr)
         return FALSE;
-    QStyle* style = platform::detail::ComboBoxStyle::Over(base);
+    QStyle* style = platform::detail::ControlStyle::Over(base);
     QApplication::setStyle(style); // the application takes ownership
     QApplication::setPalette(style->standardPalette());
     return TRUE;

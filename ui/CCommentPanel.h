@@ -7,8 +7,8 @@
 // Control 1005: the day's comment, or the load error text, left-aligned.
 class CCommentPanel : public CTextPanel {
 public:
-    explicit CCommentPanel(const std::string& strComment)
-        : CTextPanel(PanelComment, strComment)
+    CCommentPanel(CPanelPainter& painter, const std::string& strComment)
+        : CTextPanel(painter, PanelComment, strComment)
     {
     }
 };

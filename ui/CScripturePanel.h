@@ -7,8 +7,8 @@
 // Control 1006: the day's scripture, bold and centred.
 class CScripturePanel : public CTextPanel {
 public:
-    explicit CScripturePanel(const std::string& strScripture)
-        : CTextPanel(PanelScripture, strScripture)
+    CScripturePanel(CPanelPainter& painter, const std::string& strScripture)
+        : CTextPanel(painter, PanelScripture, strScripture)
     {
     }
 };

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/CButton.h"
 #include "platform/CRect.h"
+#include "ui/CPanelPainter.h"
 #include "ui/PanelKind.h"
 
 class CDC;
 
 // What the scripture and the comment panel share: an owner-drawn button of
 // the main dialog that shows one of the day viewer's texts, and whose paint
-// is handed to the dialog's PaintPanelText. The panel keeps what is its own:
-// its client rectangle from its first paint on (the dialog has a fixed
+// is handed to its painter's PaintPanelText. The panel keeps what is its
+// own: its client rectangle from its first paint on (the dialog has a fixed
 // size, so the rectangle stays right), its text size for the session, where
 // its text is scrolled to, and what assistive technology reads of it.
 class CTextPanel : public CButton {
@@ -22,8 +24,9 @@ public:
     static constexpr int kLargestTextTenths = 240;
     static constexpr int kTextStepTenths = 10;
 
-    // strText is the viewer's text that the panel shows; it must outlive the panel.
-    CTextPanel(PanelKind kind, const std::string& strText);
+    // strText is the viewer's text that the panel shows; it and the painter
+    // must outlive the panel.
+    CTextPanel(CPanelPainter& painter, PanelKind kind, const std::string& strText);
 
     // The next paint that has something to paint reads the rectangle anew.
     void ClearRectCache() { m_bRectCached = FALSE; }
@@ -33,8 +36,9 @@ public:
     void UpdateAccessibleText();
 
     int GetTextTenths() const { return m_nTextTenths; }
-    // Kept between the smallest and the largest size; about the same part of
-    // a scrolled text stays in view.
+    // Kept between the smallest and the largest size. The line read stays:
+    // the character at the top of the view is on the top line after, or in
+    // the last view where the text ends before a view below it would.
     void SetTextTenths(int nTenths);
 
     // SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_TOP or SB_BOTTOM, for
@@ -52,9 +56,18 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static constexpr int kNoCharacter = -1;
+
+    CPanelPainter& m_painter;
     PanelKind m_kind;
     const std::string& m_strText;
     BOOL m_bRectCached = FALSE;
     CRect m_rcPanel;
     int m_nTextTenths = kNormalTextTenths;
+    // Where each line of the last paint starts in the text, and how high
+    // its lines were: what a change of size finds the line read in.
+    std::vector<int> m_aLineStarts;
+    int m_nLineHeight = 0;
+    // The character that the next paint puts on the top line.
+    int m_nKeepCharacter = kNoCharacter;
 };

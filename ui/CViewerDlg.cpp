@@ -68,8 +68,8 @@ CViewerDlg::CViewerDlg(CWnd* pParent, std::string strFolder)
 CViewerDlg::CViewerDlg(CWnd* pParent, CDayViewer::Clock clock, std::string strFolder, std::string strDataFolder)
     : CDialog(IDD_QUORVEL_DIALOG, pParent)
     , m_viewer(*this, std::move(clock), std::move(strFolder), std::move(strDataFolder))
-    , m_commentPanel(m_viewer.m_strComment)
-    , m_scripturePanel(m_viewer.m_strScripture)
+    , m_commentPanel(*this, m_viewer.m_strComment)
+    , m_scripturePanel(*this, m_viewer.m_strScripture)
 {
     m_hIcon = LoadIcon(IDR_MAINFRAME);
     m_hAccel = LoadAccelerators(IDR_ACCELERATORS);
@@ -90,9 +90,7 @@ BOOL CViewerDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
-    // Found once: the start lists a whole year into it, a label at a time.
-    m_pDateSelector = GetDlgItem(IDC_DATE_SELECTOR);
-    m_pDateSelector->SetAccessibleText(kDateSelectorName);
+    DateSelector()->SetAccessibleText(kDateSelectorName);
     m_commentPanel.SubclassDlgItem(IDC_COMMENT, this);
     m_commentPanel.ClearRectCache();
     m_scripturePanel.SubclassDlgItem(IDC_SCRIPTURE, this);
@@ -119,7 +117,7 @@ BOOL CViewerDlg::PreTranslateMessage(MSG* pMsg)
 
 CWnd* CViewerDlg::DateSelector() const
 {
-    return m_pDateSelector;
+    return GetDlgItem(IDC_DATE_SELECTOR);
 }
 
 void CViewerDlg::ResetDayList()
@@ -244,11 +242,12 @@ void CViewerDlg::SetPanelTextTenths(int nTenths)
     m_commentPanel.SetTextTenths(nTenths);
 }
 
-// The day shown as plain text: the caption, the scripture and the comment,
-// each a paragraph of its own. With no day shown there is nothing to copy.
+// What the window shows as plain text: the caption, the scripture and the
+// comment (or the reason and the load error text), each a paragraph of its
+// own. With both panels empty there is nothing to copy.
 void CViewerDlg::OnEditCopy()
 {
-    if (!m_viewer.m_bLoaded)
+    if (m_viewer.m_strScripture.empty() && m_viewer.m_strComment.empty())
         return;
     // Each text is decoded on its own, as its panel decodes it, and the
     // whole is put together in UTF-8; a pasted text carries no control

@@ -10,6 +10,7 @@
 #include "platform/Keyboard.h"
 #include "ui/CCommentPanel.h"
 #include "ui/CCreditStrip.h"
+#include "ui/CPanelPainter.h"
 #include "ui/CScripturePanel.h"
 #include "ui/PanelKind.h"
 
@@ -20,7 +21,8 @@ class CDC;
 // viewer and carries out the viewer's requests on its controls.
 class CViewerDlg
     : public CDialog
-    , public CViewerHost {
+    , public CViewerHost
+    , public CPanelPainter {
 public:
     // strFolder holds the yearly text and its index, or is the text; empty
     // when none was given: then the current folder or the user's data folder
@@ -32,7 +34,7 @@ public:
 
     // Paints one text panel: white, with its text in the panel's size,
     // wrapped inside a small margin and scrolled as the panel is.
-    void PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind);
+    void PaintPanelText(CRect rcPanel, CDC* pDC, PanelKind kind) override;
 
     const CDayViewer& GetViewer() const { return m_viewer; }
 
@@ -93,6 +95,4 @@ private:
     CScripturePanel m_scripturePanel;
     CCreditStrip m_creditStrip;
     HACCEL m_hAccel = nullptr;
-    // The date selector control, from the dialog's start on.
-    CWnd* m_pDateSelector = nullptr;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -15,15 +14,10 @@ namespace platform::detail {
 // changes of the selection send CBN_SELCHANGE, one for each: a click in the
 // dropped list, and each move of the keys, dropped or not.
 //
-// The closed box is drawn by the layer, so that its label has all the room
-// the box can give: the arrow button narrows, down to a least width, until
-// the widest label fits. The dropped list is as wide as its widest label
-// needs, and at least as wide as the box.
-//
-// Items added one message at a time at the list's end (a year of dates) go
-// into the list together, in one insertion: before any other message, any
-// event or any size is answered, and at the latest when control returns to
-// the event loop.
+// The style draws the closed box, with its parts where PartsOf puts them:
+// the label has all the room the box can give, the arrow button narrowing,
+// down to a least width, until the widest label fits. The dropped list is as
+// wide as its widest label needs, and at least as wide as the box.
 class ComboBoxWidget : public HostedWidget<QComboBox> {
 public:
     // A sunken edge of two pixels; the focus frame one pixel inside the
@@ -33,7 +27,7 @@ public:
     static constexpr int kLabelInset = 1;
     static constexpr int kMinArrowWidth = 11;
 
-    // Where the closed box draws its parts, for a box at rcBox whose widest
+    // Where the closed box has its parts, for a box at rcBox whose widest
     // label is nWidestLabel pixels wide.
     struct Parts {
         QRect rcArrow;
@@ -48,38 +42,20 @@ public:
     // from a label whose buddy it is: a hidden one carries the name.
     void SetAccessibleText(const QString& text) override;
 
-    int WidestLabel() const
-    {
-        InsertWaitingItems();
-        return m_nWidestLabel;
-    }
+    // How wide the widest of the labels is, each measured as it went in.
+    int WidestLabel() const { return m_nWidestLabel; }
     // Whether the dropped list shows a scroll bar when its rows need one.
     void SetListScrollBar(Qt::ScrollBarPolicy policy);
     void showPopup() override;
-
-    bool event(QEvent* event) override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void BasePaint(QPaintEvent* event) override;
 
 private:
     // The user's choice of a row: the owner hears of it once it differs
     // from the selection it knows.
     void Choose(int nRow);
     void NotifyIfChanged();
-    // Puts the items still waiting into the list.
-    void InsertWaitingItems() const;
-    // The list that drops down, made ready when first asked for.
-    QAbstractItemView* DropList();
 
-    // Mutable: a size asked for, which changes nothing one can see, inserts them too.
-    mutable QStringList m_aWaiting;
-    mutable int m_nWidestLabel = 0;
-    mutable int m_nKnownSelection = -1;
-    bool m_bListMade = false;
-    Qt::ScrollBarPolicy m_listScrollBar = Qt::ScrollBarAsNeeded;
+    int m_nWidestLabel = 0;
+    int m_nKnownSelection = -1;
     QPointer<QLabel> m_pAccessibleLabel;
 };
 

@@ -4,7 +4,6 @@
 #include "platform/CGdiObject.h"
 #include "platform/Constants.h"
 #include "platform/detail/FontData.h"
-#include "platform/detail/TestHooks.h"
 
 namespace platform::detail {
 namespace {
@@ -24,13 +23,11 @@ CFont* SystemFont()
 
 } // namespace
 
-DeviceContext::DeviceContext(QPainter* pPainter, const QRect& rcClient, int nWindowID)
+DeviceContext::DeviceContext(QPainter* pPainter, const QRect& rcClient)
     : m_pPainter(pPainter)
     , m_rcClip(rcClient)
-    , m_nWindowID(nWindowID)
     , m_pFont(SystemFont())
     , m_pBrush(static_cast<CBrush*>(GetStockObject(WHITE_BRUSH)))
-    , m_pObserver(Hooks().pDrawObserver)
 {
     if (m_pPainter != nullptr)
         m_pPainter->setClipRect(m_rcClip);

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QStyledItemDelegate>
 
 namespace platform::detail {
@@ -23,9 +22,6 @@ public:
     // How wide a label is when drawn: its advance, or its ink where that
     // reaches further.
     static int LabelWidth(const QFontMetrics& metrics, const QString& label);
-    // The largest of nWidest and the LabelWidth of every label, measured
-    // whole only for the labels that can be the widest.
-    static int WidestLabelWidth(const QFontMetrics& metrics, const QStringList& labels, int nWidest = 0);
     static int RowHeight(const QFontMetrics& metrics) { return metrics.height() + kRowPadding; }
     // Where the label of the row at rcRow stands.
     static QRect LabelRect(const QRect& rcRow) { return rcRow.adjusted(kTextMargin, 0, -kTextMargin, 0); }

@@ -1,23 +1,35 @@
 #include "platform/detail/OwnerDrawWidget.h"
 
 #include <QAccessible>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
+#include <qdrawutil.h>
 #include <utility>
 
 #include "platform/Constants.h"
 #include "platform/SystemMetrics.h"
-#include "platform/detail/WinEdges.h"
 
 namespace platform::detail {
 
 OwnerDrawWidget::OwnerDrawWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent)
     : HostedWidget<QWidget>(nID, dwStyle, dwExStyle, parent)
+    , m_pBar(new QScrollBar(Qt::Vertical, this))
     , m_bEnabled((dwStyle & WS_DISABLED) == 0)
 {
     setFocusPolicy(Qt::NoFocus);
+    m_pBar->setFocusPolicy(Qt::NoFocus);
+    m_pBar->hide();
+    m_pBar->installEventFilter(this);
+    QObject::connect(m_pBar, &QScrollBar::actionTriggered, this, [this](int nAction) { OnBarAction(nAction); });
+    QObject::connect(m_pBar, &QScrollBar::valueChanged, this, [this](int nValue) {
+        if (nValue != m_nOffset) {
+            m_nOffset = nValue;
+            Invalidate(nullptr);
+        }
+    });
 }
 
 QMargins OwnerDrawWidget::NonClientMargins() const
@@ -45,7 +57,6 @@ LRESULT OwnerDrawWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     if (nMsg != WM_VSCROLL)
         return WindowAdapter::DefaultProc(nMsg, wParam, lParam);
-    const int page = Page();
     switch (LOWORD(wParam)) {
     case SB_LINEUP:
         SetScrollOffset(m_nOffset - m_nLineHeight);
@@ -54,10 +65,10 @@ LRESULT OwnerDrawWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         SetScrollOffset(m_nOffset + m_nLineHeight);
         break;
     case SB_PAGEUP:
-        SetScrollOffset(m_nOffset - page);
+        SetScrollOffset(m_nOffset - Page());
         break;
     case SB_PAGEDOWN:
-        SetScrollOffset(m_nOffset + page);
+        SetScrollOffset(m_nOffset + Page());
         break;
     case SB_TOP:
         SetScrollOffset(0);
@@ -98,143 +109,137 @@ int OwnerDrawWidget::Reachable(int nOffset) const
     return nLine;
 }
 
+void OwnerDrawWidget::SetLineHeight(int nPixels)
+{
+    m_nLineHeight = nPixels > 0 ? nPixels : kDefaultLineHeight;
+    UpdateScrollBar();
+}
+
 void OwnerDrawWidget::SetScrollContent(int nContentHeight, int nViewHeight)
 {
-    const bool wasVisible = IsScrollBarVisible();
     m_nContentHeight = std::max(0, nContentHeight);
     m_nViewHeight = std::max(0, nViewHeight);
-    const int clamped = Reachable(m_nOffset);
-    if (clamped != m_nOffset || wasVisible != IsScrollBarVisible()) {
-        m_nOffset = clamped;
+    const int nReachable = Reachable(m_nOffset);
+    if (nReachable != m_nOffset) {
+        m_nOffset = nReachable;
         Invalidate(nullptr);
     }
+    UpdateScrollBar();
 }
 
 void OwnerDrawWidget::SetScrollOffset(int nOffset)
 {
-    const int clamped = Reachable(nOffset);
-    if (clamped == m_nOffset)
+    const int nReachable = Reachable(nOffset);
+    if (nReachable == m_nOffset)
         return;
-    m_nOffset = clamped;
+    m_nOffset = nReachable;
+    UpdateScrollBar();
     Invalidate(nullptr);
 }
 
-QRect OwnerDrawWidget::TrackRect() const
+void OwnerDrawWidget::OnBarAction(int nAction)
 {
-    const QMargins margins = NonClientMargins();
-    const QRect client = ClientRect().translated(margins.left(), margins.top());
-    const int width = ScrollBarWidth();
-    return QRect(client.right() + 1 - width, client.top(), width, client.height());
+    int nTarget = m_nOffset;
+    switch (nAction) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        nTarget += m_nLineHeight;
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        nTarget -= m_nLineHeight;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        nTarget += Page();
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        nTarget -= Page();
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        nTarget = 0;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        nTarget = MaxOffset();
+        break;
+    default:
+        nTarget = m_pBar->sliderPosition();
+        break;
+    }
+    // The bar takes the position given here, not the one its own step made.
+    m_pBar->setSliderPosition(Reachable(nTarget));
 }
 
-QRect OwnerDrawWidget::ThumbRect() const
+void OwnerDrawWidget::UpdateScrollBar()
 {
-    const QRect track = TrackRect();
-    if (m_nContentHeight <= 0 || MaxOffset() == 0)
-        return track;
-    // A thumb is never shorter than the bar is wide.
-    const int height = std::clamp(
-        track.height() * m_nViewHeight / m_nContentHeight, std::min(track.width(), track.height()), track.height());
-    const int top = track.top() + (track.height() - height) * m_nOffset / MaxOffset();
-    return QRect(track.left(), top, track.width(), height);
+    {
+        const QSignalBlocker blocker(m_pBar);
+        // The page step sizes the thumb as the view's share of the content.
+        m_pBar->setRange(0, MaxOffset());
+        m_pBar->setPageStep(m_nViewHeight);
+        m_pBar->setSingleStep(m_nLineHeight);
+        m_pBar->setValue(m_nOffset);
+    }
+    const bool bVisible = m_nContentHeight > m_nViewHeight;
+    if (bVisible) {
+        const QMargins margins = NonClientMargins();
+        const QRect client = ClientRect().translated(margins.left(), margins.top());
+        const int nWidth = ScrollBarWidth();
+        m_pBar->setGeometry(client.right() + 1 - nWidth, client.top(), nWidth, client.height());
+    }
+    m_pBar->setVisible(bVisible);
 }
 
-void OwnerDrawWidget::PaintFrame(QPainter& painter) const
+void OwnerDrawWidget::PaintFrame()
 {
+    QPainter painter(this);
     QRect area = rect();
     if ((m_dwExStyle & WS_EX_DLGMODALFRAME) != 0) {
         // A raised panel edge, then a line of the face colour inside it.
-        DrawWinPanelEdge(painter, area, palette(), false);
+        qDrawWinPanel(&painter, area, palette(), false);
         area.adjust(kPanelEdgeWidth, kPanelEdgeWidth, -kPanelEdgeWidth, -kPanelEdgeWidth);
-        const int face = kModalFrameWidth - kPanelEdgeWidth;
+        const int nFace = kModalFrameWidth - kPanelEdgeWidth;
         painter.fillRect(area, palette().color(QPalette::Button));
-        area.adjust(face, face, -face, -face);
+        area.adjust(nFace, nFace, -nFace, -nFace);
     }
     if ((m_dwExStyle & WS_EX_CLIENTEDGE) != 0)
-        DrawWinPanelEdge(painter, area, palette(), true);
-}
-
-void OwnerDrawWidget::PaintScrollBar(QPainter& painter) const
-{
-    painter.fillRect(TrackRect(), QColor::fromRgb(kTrackColour));
-    painter.fillRect(ThumbRect().adjusted(kThumbInset, 0, -kThumbInset, 0), QColor::fromRgb(kThumbColour));
+        qDrawWinPanel(&painter, area, palette(), true);
 }
 
 void OwnerDrawWidget::paintEvent(QPaintEvent* event)
 {
-    if (!NonClientMargins().isNull()) {
-        QPainter painter(this);
-        PaintFrame(painter);
-    }
+    if (!NonClientMargins().isNull())
+        PaintFrame();
     RoutePaint(event);
-    if (IsScrollBarVisible()) {
-        QPainter painter(this);
-        PaintScrollBar(painter);
-    }
+}
+
+void OwnerDrawWidget::resizeEvent(QResizeEvent* event)
+{
+    HostedWidget<QWidget>::resizeEvent(event);
+    UpdateScrollBar();
 }
 
 void OwnerDrawWidget::wheelEvent(QWheelEvent* event)
 {
-    if (!IsScrollBarVisible()) {
+    if (m_nContentHeight <= m_nViewHeight) {
         event->ignore();
         return;
     }
     m_nWheelRemainder += event->angleDelta().y();
-    const int notches = m_nWheelRemainder / kWheelNotch;
+    const int nNotches = m_nWheelRemainder / kWheelNotch;
     m_nWheelRemainder %= kWheelNotch;
     // A notch moves three lines, but never more than a page: at a large text
     // size that keeps a line of what was in view, so none is passed over.
-    const int step = std::min(kLinesPerWheelNotch * m_nLineHeight, Page());
-    if (notches != 0)
-        SetScrollOffset(m_nOffset - notches * step);
+    const int nStep = std::min(kLinesPerWheelNotch * m_nLineHeight, Page());
+    if (nNotches != 0)
+        SetScrollOffset(m_nOffset - nNotches * nStep);
     event->accept();
 }
 
-void OwnerDrawWidget::mousePressEvent(QMouseEvent* event)
+bool OwnerDrawWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (!IsScrollBarVisible() || event->button() != Qt::LeftButton || !TrackRect().contains(pos)) {
-        event->ignore();
-        return;
+    if (watched == m_pBar && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
     }
-    const QRect thumb = ThumbRect();
-    if (thumb.contains(pos)) {
-        m_bDragging = true;
-        m_nDragStartY = pos.y();
-        m_nDragStartOffset = m_nOffset;
-    } else {
-        SetScrollOffset(m_nOffset + (pos.y() < thumb.top() ? -Page() : Page()));
-    }
-    event->accept();
-}
-
-void OwnerDrawWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_bDragging) {
-        event->ignore();
-        return;
-    }
-    const int range = TrackRect().height() - ThumbRect().height();
-    if (range > 0) {
-        const int dy = event->position().toPoint().y() - m_nDragStartY;
-        SetScrollOffset(m_nDragStartOffset + dy * MaxOffset() / range);
-    }
-    event->accept();
-}
-
-void OwnerDrawWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!m_bDragging) {
-        event->ignore();
-        return;
-    }
-    m_bDragging = false;
-    event->accept();
-}
-
-void OwnerDrawWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
+    return HostedWidget<QWidget>::eventFilter(watched, event);
 }
 
 } // namespace platform::detail

@@ -1,30 +1,27 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QWidget>
 
 #include "platform/detail/WindowAdapter.h"
 
+class QScrollBar;
+
 namespace platform::detail {
 
 // An owner-drawn button: paints nothing of its own but its border, and
 // offers its owner a vertical scroll offset, driven by the mouse wheel and by
-// a bar shown only while the content does not fit. The offset stands on a
-// whole number of lines, or at the end, so that the view starts with a whole
-// line; a move by the wheel or a page keeps a line of what was in view. It
-// never takes the focus and ignores clicks outside the bar. Assistive
-// technology sees it as static text: the text its owner says it paints.
+// a scroll bar at the right edge of its client area, shown only while the
+// content does not fit. The offset stands on a whole number of lines, or at
+// the end, so that the view starts with a whole line; a move by the wheel or
+// a page keeps a line of what was in view. It never takes the focus and
+// ignores clicks outside the bar. Assistive technology sees it as static
+// text: the text its owner says it paints.
 class OwnerDrawWidget : public HostedWidget<QWidget> {
 public:
-    // The bar's track and thumb, drawn on the owner's white panel: the thumb
-    // stands out from both by more than 3:1, the track from the panel too.
-    static constexpr QRgb kTrackColour = 0xFFC8C8C8;
-    static constexpr QRgb kThumbColour = 0xFF5F5F5F;
     static constexpr int kDefaultLineHeight = 16;
     static constexpr int kLinesPerWheelNotch = 3;
     static constexpr int kWheelNotch = 120;
-    static constexpr int kThumbInset = 1;
     static constexpr int kPanelEdgeWidth = 2; // what qDrawWinPanel draws
     static constexpr int kClientEdgeWidth = kPanelEdgeWidth;
     static constexpr int kModalFrameWidth = 3;
@@ -47,16 +44,14 @@ public:
     void SetScrollContent(int nContentHeight, int nViewHeight);
     int ScrollOffset() const { return m_nOffset; }
     void SetScrollOffset(int nOffset);
-    void SetLineHeight(int nPixels) { m_nLineHeight = nPixels > 0 ? nPixels : kDefaultLineHeight; }
-    bool IsScrollBarVisible() const { return m_nContentHeight > m_nViewHeight; }
+    void SetLineHeight(int nPixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The wheel over the bar scrolls as it does over the rest of the panel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int MaxOffset() const;
@@ -65,11 +60,14 @@ private:
     // The offset nearest nOffset that starts the view on a whole line, or
     // the end, which ends it with the last line.
     int Reachable(int nOffset) const;
-    QRect TrackRect() const; // in widget coordinates
-    QRect ThumbRect() const;
-    void PaintFrame(QPainter& painter) const;
-    void PaintScrollBar(QPainter& painter) const;
+    // Where the user's use of the bar takes the offset, under the same rules
+    // as the keys and the wheel.
+    void OnBarAction(int nAction);
+    // The bar's range, steps, position and place, from the content.
+    void UpdateScrollBar();
+    void PaintFrame();
 
+    QScrollBar* m_pBar;
     bool m_bEnabled = true;
     QString m_strAccessibleText;
     int m_nContentHeight = 0;
@@ -77,9 +75,6 @@ private:
     int m_nOffset = 0;
     int m_nLineHeight = kDefaultLineHeight;
     int m_nWheelRemainder = 0;
-    bool m_bDragging = false;
-    int m_nDragStartY = 0;
-    int m_nDragStartOffset = 0;
 };
 
 } // namespace platform::detail

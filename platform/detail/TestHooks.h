@@ -2,14 +2,10 @@
 
 namespace platform::detail {
 
-class DrawObserver;
-
 // The seams through which the testing library (platform/testing/) watches
 // and steers the layer. The program sets none of them; unset, each costs
 // the test of a null or zero where the layer would use it.
 struct TestHooks {
-    // What every device context made while it is set reports its drawing to.
-    DrawObserver* pDrawObserver = nullptr;
     // The logical resolution to take the screen for; 0: the screen's own.
     int nScreenDotsPerInch = 0;
 };

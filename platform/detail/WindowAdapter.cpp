@@ -171,7 +171,7 @@ HDC WindowAdapter::BeginPaint(PAINTSTRUCT* ps)
             const QMargins margins = NonClientMargins();
             m_pPainter->translate(margins.left(), margins.top());
         }
-        m_pDC = std::make_unique<DeviceContext>(m_pPainter.get(), ClientRect(), m_nID);
+        m_pDC = std::make_unique<DeviceContext>(m_pPainter.get(), ClientRect());
         m_rgnUpdate = QRegion();
         m_bInvalid = false;
         if (ps != nullptr)

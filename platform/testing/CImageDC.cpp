@@ -4,9 +4,9 @@
 
 namespace platform {
 
-CImageDC::CImageDC(QImage& image, int nWindowID)
+CImageDC::CImageDC(QImage& image)
     : m_painter(&image)
-    , m_pContext(std::make_unique<detail::DeviceContext>(&m_painter, image.rect(), nWindowID))
+    , m_pContext(std::make_unique<detail::DeviceContext>(&m_painter, image.rect()))
 {
     Attach(m_pContext.get());
 }

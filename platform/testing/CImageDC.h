@@ -11,7 +11,7 @@ namespace platform {
 // A device context that draws into an image.
 class CImageDC : public CDC {
 public:
-    explicit CImageDC(QImage& image, int nWindowID = 0);
+    explicit CImageDC(QImage& image);
     ~CImageDC() override;
 
 private:

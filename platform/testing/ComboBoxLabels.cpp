@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "platform/CWnd.h"
@@ -44,17 +43,7 @@ LabelArea ClosedLabelArea(CWnd* pCombo)
     detail::ComboBoxWidget* combo = ComboOf(pCombo);
     if (combo == nullptr)
         return {};
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    const QRect rect
-        = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    return { rect, combo->font() };
-}
-
-int WidestLabelWidth(CWnd* pCombo)
-{
-    const detail::ComboBoxWidget* combo = ComboOf(pCombo);
-    return combo != nullptr ? combo->WidestLabel() : 0;
+    return { detail::ComboBoxWidget::PartsOf(combo->rect(), combo->WidestLabel()).rcLabel, combo->font() };
 }
 
 std::vector<LabelArea> DroppedLabelAreas(CWnd* pCombo)

@@ -18,9 +18,6 @@ struct LabelArea {
 };
 
 LabelArea ClosedLabelArea(CWnd* pCombo);
-// The width the closed box keeps for its widest label, as measured when the
-// labels went in.
-int WidestLabelWidth(CWnd* pCombo);
 // Drops the list, reads where the label of each row stands, closes it.
 std::vector<LabelArea> DroppedLabelAreas(CWnd* pCombo);
 // The combo box's dialog with the list dropped down over it, as the screen

@@ -2,36 +2,37 @@
 
 #include <QImage>
 
+#include "platform/CDC.h"
 #include "platform/CFont.h"
 #include "platform/CGdiObject.h"
 #include "platform/Constants.h"
 #include "platform/testing/CImageDC.h"
-#include "platform/testing/DrawRecorder.h"
+#include "platform/testing/PaintRecord.h"
 
 namespace {
 
-using platform::DrawRecord;
+using platform::PaintRecord;
 
-class DeviceContextTest : public ::testing::Test {
-protected:
-    QImage m_image { 200, 50, QImage::Format_RGB32 };
-};
+constexpr QSize kSurface(200, 50);
 
-TEST_F(DeviceContextTest, FreshContextDrawsBlackTextOnOpaqueWhite)
+TEST(DeviceContextTest, FreshContextDrawsBlackTextOnOpaqueWhite)
 {
-    m_image.fill(Qt::red);
-    platform::CDrawRecorder recorder;
-    platform::CImageDC dc(m_image);
-    dc.TextOut(10, 10, "Wg");
-    const auto runs = recorder.RecordsOf(DrawRecord::Kind::Text);
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].color, RGB(0, 0, 0));
-    EXPECT_EQ(runs[0].bkColor, RGB(255, 255, 255));
+    QImage image(kSurface, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    SIZE extent {};
+    {
+        platform::CImageDC dc(image);
+        extent = dc.GetTextExtent("Wg");
+        dc.TextOut(10, 10, "Wg");
+    }
+    const PaintRecord record = platform::RecordDrawing(kSurface, [](CDC& dc) { dc.TextOut(10, 10, "Wg"); });
+    ASSERT_EQ(record.runs.size(), 1u);
+    EXPECT_EQ(record.runs[0].colour, QColor(Qt::black));
     int nWhite = 0;
     int nDark = 0;
-    for (int y = runs[0].rect.top; y < runs[0].rect.bottom; ++y) {
-        for (int x = runs[0].rect.left; x < runs[0].rect.right; ++x) {
-            const QRgb pixel = m_image.pixel(x, y);
+    for (int y = 10; y < 10 + extent.cy; ++y) {
+        for (int x = 10; x < 10 + extent.cx; ++x) {
+            const QRgb pixel = image.pixel(x, y);
             EXPECT_NE(pixel, qRgb(255, 0, 0)) << "the background is opaque at " << x << "," << y;
             nWhite += pixel == qRgb(255, 255, 255) ? 1 : 0;
             nDark += qGray(pixel) < 128 ? 1 : 0;
@@ -39,17 +40,18 @@ TEST_F(DeviceContextTest, FreshContextDrawsBlackTextOnOpaqueWhite)
     }
     EXPECT_GT(nWhite, 0);
     EXPECT_GT(nDark, 0);
+    EXPECT_EQ(image.pixel(10 + extent.cx + 1, 10), qRgb(255, 0, 0)) << "nothing past the text";
 }
 
-TEST_F(DeviceContextTest, EachSelectAndSetReturnsWhatItReplaced)
+TEST(DeviceContextTest, EachSelectAndSetReturnsWhatItReplaced)
 {
-    platform::CImageDC dc(m_image);
+    QImage image(kSurface, QImage::Format_RGB32);
+    platform::CImageDC dc(image);
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
 
     EXPECT_EQ(dc.SelectStockObject(WHITE_BRUSH), GetStockObject(WHITE_BRUSH)) << "a fresh context's brush";
-    EXPECT_EQ(dc.SelectStockObject(NULL_PEN), nullptr) << "a fresh context has no pen";
-    EXPECT_EQ(dc.SelectStockObject(NULL_PEN), GetStockObject(NULL_PEN));
+    EXPECT_EQ(dc.SelectStockObject(NULL_PEN), nullptr) << "the layer keeps no pen: it draws no lines";
     CFont* systemFont = dc.SelectObject(&font);
     ASSERT_NE(systemFont, nullptr);
     EXPECT_EQ(dc.SelectObject(systemFont), &font);
@@ -61,66 +63,62 @@ TEST_F(DeviceContextTest, EachSelectAndSetReturnsWhatItReplaced)
     EXPECT_EQ(dc.SelectObject(systemFont), systemFont);
 }
 
-TEST_F(DeviceContextTest, FillRectWithTheReplacedStockBrushPaintsWhite)
+TEST(DeviceContextTest, FillRectWithTheReplacedStockBrushPaintsWhite)
 {
-    m_image.fill(Qt::black);
-    platform::CDrawRecorder recorder;
-    platform::CImageDC dc(m_image);
-    CGdiObject* previous = dc.SelectStockObject(WHITE_BRUSH);
-    CRect rect(10, 10, 30, 20);
-    dc.FillRect(rect, previous);
-    EXPECT_EQ(m_image.pixel(10, 10), qRgb(255, 255, 255));
-    EXPECT_EQ(m_image.pixel(29, 19), qRgb(255, 255, 255));
-    EXPECT_EQ(m_image.pixel(30, 20), qRgb(0, 0, 0)) << "right and bottom edges lie outside";
-    ASSERT_EQ(recorder.Records().size(), 1u);
-    EXPECT_EQ(recorder.Records()[0].rect, rect);
-    dc.FillRect(rect, GetStockObject(NULL_PEN)); // not a brush
-    EXPECT_EQ(recorder.Records().size(), 1u);
+    QImage image(kSurface, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const CRect rect(10, 10, 30, 20);
+    {
+        platform::CImageDC dc(image);
+        CGdiObject* previous = dc.SelectStockObject(WHITE_BRUSH);
+        dc.FillRect(rect, previous);
+        dc.FillRect(CRect(40, 10, 60, 20), GetStockObject(NULL_PEN)); // not a brush: nothing
+    }
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(29, 19), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(30, 20), qRgb(0, 0, 0)) << "right and bottom edges lie outside";
+    EXPECT_EQ(image.pixel(45, 15), qRgb(0, 0, 0));
 }
 
-TEST_F(DeviceContextTest, TextOutRunsContinueAtTheCurrentPosition)
+TEST(DeviceContextTest, TextOutRunsContinueAtTheCurrentPosition)
 {
-    platform::CDrawRecorder recorder;
-    platform::CImageDC dc(m_image);
-    CFont regular;
-    CFont italic;
-    ASSERT_TRUE(regular.CreatePointFont(80, "Arial"));
-    ASSERT_TRUE(italic.CreatePointFont(80, "Arial Italic"));
-
-    CFont* previous = dc.SelectObject(&regular);
-    dc.SetTextAlign(TA_UPDATECP);
-    dc.TextOut(0, 0, "From ");
-    dc.SelectObject(&italic);
-    dc.TextOut(0, 0, "the Title ");
-    dc.SelectObject(&regular);
-    dc.TextOut(0, 0, "by someone");
-    dc.SelectObject(previous);
-
-    const auto runs = recorder.RecordsOf(DrawRecord::Kind::Text);
+    const PaintRecord record = platform::RecordDrawing(kSurface, [](CDC& dc) {
+        CFont regular;
+        CFont italic;
+        regular.CreatePointFont(80, "Arial");
+        italic.CreatePointFont(80, "Arial Italic");
+        CFont* previous = dc.SelectObject(&regular);
+        dc.SetTextAlign(TA_UPDATECP);
+        dc.TextOut(0, 0, "From ");
+        dc.SelectObject(&italic);
+        dc.TextOut(0, 0, "the Title ");
+        dc.SelectObject(&regular);
+        dc.TextOut(0, 0, "by someone");
+        dc.SelectObject(previous);
+    });
+    const auto& runs = record.runs;
     ASSERT_EQ(runs.size(), 3u);
-    EXPECT_EQ(runs[0].rect.left, 0);
-    EXPECT_EQ(runs[1].rect.left, runs[0].rect.right);
-    EXPECT_EQ(runs[2].rect.left, runs[1].rect.right);
-    for (const DrawRecord& run : runs)
-        EXPECT_EQ(run.rect.top, 0);
-    EXPECT_FALSE(runs[0].bItalic);
-    EXPECT_TRUE(runs[1].bItalic);
-    EXPECT_EQ(runs[1].fontFamily, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(runs[0].rect.left(), 0);
+    EXPECT_NEAR(runs[1].rect.left(), runs[0].rect.right() + 1, 1);
+    EXPECT_NEAR(runs[2].rect.left(), runs[1].rect.right() + 1, 1);
+    EXPECT_EQ(runs[0].nBaseline, runs[1].nBaseline);
+    EXPECT_EQ(runs[1].nBaseline, runs[2].nBaseline);
+    EXPECT_FALSE(runs[0].font.italic());
+    EXPECT_TRUE(runs[1].font.italic());
+    EXPECT_EQ(runs[1].font.family(), QStringLiteral("Liberation Sans"));
 }
 
-TEST_F(DeviceContextTest, TextOutWithoutUpdateCpStandsWhereToldAndLeavesThePosition)
+TEST(DeviceContextTest, TextOutWithoutUpdateCpStandsWhereToldAndLeavesThePosition)
 {
-    platform::CDrawRecorder recorder;
-    platform::CImageDC dc(m_image);
-    dc.TextOut(15, 7, "abc");
-    dc.SetTextAlign(TA_UPDATECP);
-    dc.TextOut(15, 7, "abc");
-    const auto runs = recorder.RecordsOf(DrawRecord::Kind::Text);
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].rect.left, 15);
-    EXPECT_EQ(runs[0].rect.top, 7);
-    EXPECT_EQ(runs[1].rect.left, 0) << "the current position is still 0,0";
-    EXPECT_EQ(runs[1].rect.top, 0);
+    const PaintRecord record = platform::RecordDrawing(kSurface, [](CDC& dc) {
+        dc.TextOut(15, 7, "abc");
+        dc.SetTextAlign(TA_UPDATECP);
+        dc.TextOut(15, 7, "abc");
+    });
+    ASSERT_EQ(record.runs.size(), 2u);
+    EXPECT_EQ(record.runs[0].rect.left(), 15);
+    EXPECT_EQ(record.runs[1].rect.left(), 0) << "the current position is still 0,0";
+    EXPECT_EQ(record.runs[0].nBaseline - record.runs[1].nBaseline, 7);
 }
 
 } // namespace

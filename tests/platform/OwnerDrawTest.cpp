@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <string>
 #include <utility>
 
@@ -9,7 +13,7 @@
 #include "platform/CGdiObject.h"
 #include "platform/CPaintDC.h"
 #include "platform/SystemMetrics.h"
-#include "platform/testing/DrawRecorder.h"
+#include "platform/testing/PaintRecord.h"
 #include "platform/testing/RenderWindow.h"
 #include "platform/testing/ScopedScreenResolution.h"
 #include "platform/testing/Wheel.h"
@@ -18,7 +22,7 @@
 
 namespace {
 
-using platform::DrawRecord;
+using platform::PaintedText;
 
 constexpr const char* kLines = "0\n1\n2\n3\n4\n5\n6\n7\n8\n9";
 
@@ -64,23 +68,43 @@ protected:
         ASSERT_TRUE(m_panel.SubclassDlgItem(test::kIdPanel, &m_dlg));
     }
 
+    QScrollBar* Bar() { return m_panel.m_hWnd->findChild<QScrollBar*>(); }
+    bool BarShown() { return Bar() != nullptr && Bar()->isVisible(); }
+    // Where a part of the bar (an arrow, the track, the thumb) stands.
+    QRect BarPart(QStyle::SubControl part)
+    {
+        QScrollBar* bar = Bar();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.subControls = QStyle::SC_All;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    }
+
     test::CLogDialog m_dlg;
     CTextPanel m_panel;
 };
 
 TEST_F(OwnerDrawTest, PaintReachesTheHandlerWithAFreshContext)
 {
-    platform::CDrawRecorder recorder;
     const QImage image = platform::RenderWindow(&m_panel);
     EXPECT_EQ(m_panel.m_nPaintsBegun, 1);
     EXPECT_EQ(m_panel.m_pBrushSeen, GetStockObject(WHITE_BRUSH));
     EXPECT_EQ(m_panel.m_crBkSeen, RGB(255, 255, 255));
-    const auto lines = recorder.RecordsOf(DrawRecord::Kind::Text);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].color, RGB(0, 0, 0));
-    const auto fills = recorder.RecordsOf(DrawRecord::Kind::FillRect);
-    ASSERT_EQ(fills.size(), 1u);
-    EXPECT_EQ(fills[0].nWindowID, test::kIdPanel);
+    const platform::PaintRecord record = platform::RecordPaint(&m_panel);
+    ASSERT_FALSE(record.runs.empty());
+    EXPECT_EQ(record.runs[0].colour, QColor(Qt::black));
+    ASSERT_FALSE(record.fills.empty());
+    CRect rcClient;
+    m_panel.GetClientRect(rcClient);
+    EXPECT_EQ(record.fills[0].rect, QRect(0, 0, rcClient.Width(), rcClient.Height()));
+    EXPECT_EQ(record.fills[0].colour, QColor(Qt::white));
     // The client area is inside the 2-pixel edge: the fill lands there.
     EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
     EXPECT_NE(image.pixel(0, 0), qRgb(255, 255, 255));
@@ -107,9 +131,9 @@ TEST_F(OwnerDrawTest, NothingToPaintMeansNoPaintIsBegun)
 TEST_F(OwnerDrawTest, BarShowsOnlyWhileTheContentDoesNotFit)
 {
     m_panel.SetScrollContent(50, 100);
-    EXPECT_FALSE(m_panel.IsScrollBarVisible());
+    EXPECT_FALSE(BarShown());
     m_panel.SetScrollContent(300, 100);
-    EXPECT_TRUE(m_panel.IsScrollBarVisible());
+    EXPECT_TRUE(BarShown());
     m_panel.SetScrollOffset(500);
     EXPECT_EQ(m_panel.GetScrollOffset(), 200) << "kept within the overflow";
     m_panel.SetScrollContent(150, 100);
@@ -182,19 +206,62 @@ TEST_F(OwnerDrawTest, WheelDoesNothingWhenTheContentFits)
 
 TEST_F(OwnerDrawTest, ScrolledPaintDrawsTheTextHigher)
 {
+    const std::vector<PaintedText> top = platform::RecordPaint(&m_panel).Lines();
+    ASSERT_GE(top.size(), 2u);
+    const int nLineHeight = top[1].nBaseline - top[0].nBaseline;
+    m_panel.SetScrollLineHeight(nLineHeight);
+    m_panel.SetScrollContent(10 * nLineHeight, 3 * nLineHeight);
+    m_panel.SetScrollOffset(4 * nLineHeight);
+    const std::vector<PaintedText> lines = platform::RecordPaint(&m_panel).Lines();
+    ASSERT_FALSE(lines.empty());
+    // Lines scrolled wholly above the top do not show; the first one in view
+    // is the fifth.
+    EXPECT_EQ(lines[0].text.toStdString(), "4");
+    EXPECT_EQ(lines[0].nBaseline, top[0].nBaseline);
+}
+
+// The bar is the style's own: its arrows step a line, a click on the track
+// a page (the whole lines of the view less one), the thumb drags from line
+// to line, an arrow held down repeats, and the wheel over it scrolls as over
+// the panel.
+TEST_F(OwnerDrawTest, BarAtTheRightEdgeMovesTheOffsetByTheSameRules)
+{
     m_panel.SetScrollLineHeight(10);
     m_panel.SetScrollContent(300, 100);
-    m_panel.SetScrollOffset(40);
-    platform::CDrawRecorder recorder;
-    platform::RenderWindow(&m_panel);
-    const auto lines = recorder.RecordsOf(DrawRecord::Kind::Text);
-    ASSERT_FALSE(lines.empty());
-    // Lines scrolled wholly above the top are not drawn; the first one drawn
-    // is the one the offset cuts through.
-    const int lineHeight = lines[0].rect.Height();
-    const int firstVisible = 40 / lineHeight;
-    EXPECT_EQ(lines[0].text.toStdString(), std::to_string(firstVisible));
-    EXPECT_EQ(lines[0].rect.top, firstVisible * lineHeight - 40);
+    ASSERT_TRUE(BarShown());
+    CRect rcClient;
+    m_panel.GetClientRect(rcClient);
+    const QRect client = QRect(QPoint(0, 0), QSize(rcClient.Width(), rcClient.Height())).translated(2, 2);
+    EXPECT_EQ(Bar()->geometry(),
+        QRect(client.right() + 1 - GetSystemMetrics(SM_CXVSCROLL), client.top(), GetSystemMetrics(SM_CXVSCROLL),
+            client.height()));
+
+    QTest::mouseClick(Bar(), Qt::LeftButton, Qt::NoModifier, BarPart(QStyle::SC_ScrollBarAddLine).center());
+    EXPECT_EQ(m_panel.GetScrollOffset(), 10) << "the down arrow";
+    QTest::mouseClick(Bar(), Qt::LeftButton, Qt::NoModifier, BarPart(QStyle::SC_ScrollBarAddPage).center());
+    EXPECT_EQ(m_panel.GetScrollOffset(), 100) << "the track below the thumb: a page";
+    QTest::mouseClick(Bar(), Qt::LeftButton, Qt::NoModifier, BarPart(QStyle::SC_ScrollBarSubLine).center());
+    EXPECT_EQ(m_panel.GetScrollOffset(), 90) << "the up arrow";
+
+    const QPoint thumb = BarPart(QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(Bar(), Qt::LeftButton, Qt::NoModifier, thumb);
+    QTest::mouseMove(Bar(), thumb + QPoint(0, 7));
+    QTest::mouseRelease(Bar(), Qt::LeftButton, Qt::NoModifier, thumb + QPoint(0, 7));
+    EXPECT_GT(m_panel.GetScrollOffset(), 90) << "dragged down";
+    EXPECT_EQ(m_panel.GetScrollOffset() % 10, 0) << "on a whole line";
+
+    m_panel.SetScrollOffset(0);
+    const QPoint down = BarPart(QStyle::SC_ScrollBarAddLine).center();
+    QTest::mousePress(Bar(), Qt::LeftButton, Qt::NoModifier, down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_panel.GetScrollOffset() >= 30; })) << "held down, it repeats";
+    QTest::mouseRelease(Bar(), Qt::LeftButton, Qt::NoModifier, down);
+
+    m_panel.SetScrollOffset(0);
+    const QPointF over = BarPart(QStyle::SC_ScrollBarAddPage).center();
+    QWheelEvent wheel(over, Bar()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Bar(), &wheel);
+    EXPECT_EQ(m_panel.GetScrollOffset(), 30) << "a notch over the bar: three lines";
 }
 
 TEST_F(OwnerDrawTest, PanelTakesNoFocusAndClicksDoNothing)

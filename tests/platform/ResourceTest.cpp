@@ -9,13 +9,11 @@
 #include "platform/Resources.h"
 #include "platform/SystemMetrics.h"
 #include "platform/testing/CImageDC.h"
-#include "platform/testing/DrawRecorder.h"
+#include "platform/testing/PaintRecord.h"
 #include "platform/testing/RenderWindow.h"
 #include "tests/platform/TestDialogs.h"
 
 namespace {
-
-using platform::DrawRecord;
 
 // A 32 x 32 icon in two colours: a red square on white.
 const char* const* TestIcon()
@@ -112,15 +110,14 @@ TEST_F(ResourceTest, IconEraseAndDrawIconPaintTheMinimisedLook)
     ASSERT_TRUE(dlg.Create());
     QImage image(64, 64, QImage::Format_RGB32);
     image.fill(Qt::black);
-    platform::CDrawRecorder recorder;
     platform::CImageDC dc(image);
     EXPECT_NE(dlg.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc())), 0);
     EXPECT_NE(image.pixel(0, 0), qRgb(0, 0, 0)) << "erased to the window colour";
     EXPECT_TRUE(dc.DrawIcon(16, 16, LoadIcon(kIconId)));
     EXPECT_EQ(image.pixel(32, 32), qRgb(255, 0, 0));
-    const auto icons = recorder.RecordsOf(DrawRecord::Kind::Icon);
-    ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons[0].rect, CRect(16, 16, 48, 48));
+    const platform::PaintRecord record
+        = platform::RecordDrawing(QSize(64, 64), [](CDC& recorded) { recorded.DrawIcon(16, 16, LoadIcon(kIconId)); });
+    EXPECT_EQ(record.pixmaps, std::vector<QRect> { QRect(16, 16, 32, 32) }) << "the icon's 32 by 32 pixels";
 }
 
 } // namespace

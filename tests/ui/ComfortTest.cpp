@@ -18,8 +18,6 @@
 
 namespace {
 
-using Kind = platform::DrawRecord::Kind;
-
 QAccessibleInterface* Accessible(CWnd* pWnd)
 {
     return QAccessible::queryAccessibleInterface(pWnd->m_hWnd);
@@ -47,9 +45,8 @@ protected:
     // The pixel size of the font the panel's text was drawn in.
     int DrawnFontPixels(int nID)
     {
-        Render();
-        const auto lines = Drawn(nID, Kind::Text);
-        return lines.empty() ? 0 : lines.front().nFontPixelSize;
+        const auto lines = Lines(nID);
+        return lines.empty() ? 0 : lines.front().font.pixelSize();
     }
 };
 
@@ -230,20 +227,19 @@ TEST_F(ComfortTest, TextThatNoLongerFitsScrollsToItsLastLine)
     Open(3, 1);
     Render();
     CTextPanel& scripture = Panel(IDC_SCRIPTURE);
-    ASSERT_FALSE(scripture.IsScrollBarVisible());
+    ASSERT_FALSE(BarShown(IDC_SCRIPTURE));
     for (int i = 0; i < 14; ++i)
         Press(Qt::Key_Equal);
     Render();
-    ASSERT_TRUE(scripture.IsScrollBarVisible()) << "the day's scripture is taller than its panel at 24 points";
+    ASSERT_TRUE(BarShown(IDC_SCRIPTURE)) << "the day's scripture is taller than its panel at 24 points";
 
     scripture.SetScrollOffset(1 << 20); // clamped to the end
-    Render();
-    const auto lines = Drawn(IDC_SCRIPTURE, Kind::Text);
+    const auto lines = Lines(IDC_SCRIPTURE);
     ASSERT_FALSE(lines.empty());
     CRect rcPanel;
     scripture.GetClientRect(rcPanel);
     EXPECT_GT(scripture.GetScrollOffset(), 0);
-    EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom) << "the last line is in view";
+    EXPECT_LE(lines.back().rect.bottom() + 1, rcPanel.bottom) << "the last line is in view";
     const std::string strScripture = test::kLongScripture;
     const std::string strLastWord = strScripture.substr(strScripture.rfind(' ') + 1);
     EXPECT_TRUE(lines.back().text.endsWith(QString::fromStdString(strLastWord))) << lines.back().text.toStdString();
@@ -271,7 +267,7 @@ TEST_P(ScrollKeysTest, ModifiersWithTheMovingKeysScrollThePanelThatTakesNoFocus)
     CTextPanel& panel = Panel(row.nPanel);
     panel.SetTextTenths(row.nTenths);
     Render();
-    ASSERT_TRUE(panel.IsScrollBarVisible());
+    ASSERT_TRUE(BarShown(row.nPanel));
 
     Press(Qt::Key_Down, row.modifiers);
     const int nLine = panel.GetScrollOffset();
@@ -279,14 +275,13 @@ TEST_P(ScrollKeysTest, ModifiersWithTheMovingKeysScrollThePanelThatTakesNoFocus)
     Press(Qt::Key_PageDown, row.modifiers);
     EXPECT_GT(panel.GetScrollOffset(), nLine) << "a page is at least a line";
     Press(Qt::Key_End, row.modifiers);
-    Render();
-    const auto lines = Drawn(row.nPanel, Kind::Text);
+    const auto lines = Lines(row.nPanel);
     ASSERT_FALSE(lines.empty());
     const std::string strText = row.nPanel == IDC_COMMENT ? test::LongComment() : test::kLongScripture;
     EXPECT_TRUE(QString::fromStdString(strText).endsWith(lines.back().text)) << lines.back().text.toStdString();
     CRect rcPanel;
     panel.GetClientRect(rcPanel);
-    EXPECT_LE(lines.back().rect.bottom, rcPanel.bottom - 3) << "the last line whole";
+    EXPECT_LE(lines.back().rect.bottom() + 1, rcPanel.bottom - 3) << "the last line whole";
     const int nEnd = panel.GetScrollOffset();
     Press(Qt::Key_PageUp, row.modifiers);
     EXPECT_LT(panel.GetScrollOffset(), nEnd);
@@ -348,12 +343,17 @@ TEST_F(ComfortTest, ControlCCopiesTheCharactersWithoutControls)
         QString::fromUtf8("Quorvel for Sunday, March 01\n\n\u201CCaf\u00E9\u201D[2J\tend\n\n\u2014 31m red\n"));
 }
 
-TEST_F(ComfortTest, NothingIsCopiedWhenNoDayIsShown)
+// Without the yearly file the window shows the reason and the load error
+// text, path and all: Ctrl+C copies them under the caption.
+TEST_F(ComfortTest, ControlCCopiesTheReasonAndTheLoadErrorText)
 {
     Open(3, 1); // no yearly file
     SetClipboardText("kept");
     Press(Qt::Key_C);
-    EXPECT_EQ(platform::ClipboardText(), "kept");
+    const std::string strCopied = platform::ClipboardText();
+    EXPECT_EQ(strCopied, "Quorvel\n\n" + LoadFailure("no such file") + "\n");
+    EXPECT_NE(strCopied.find(InCurrentFolder(test::kTextFile)), std::string::npos)
+        << "the path the file was looked for at";
 }
 
 } // namespace

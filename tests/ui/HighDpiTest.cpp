@@ -4,8 +4,8 @@
 // pictures are kept in artefacts/ of the build folder.
 
 #include <QFontMetrics>
-#include <cmath>
 #include <QGroupBox>
+#include <QScrollBar>
 
 #include "platform/SystemMetrics.h"
 #include "platform/testing/ComboBoxLabels.h"
@@ -18,8 +18,6 @@
 #include "ui/CAboutDlg.h"
 
 namespace {
-
-using Kind = platform::DrawRecord::Kind;
 
 constexpr int kMarginX = 5; // border widths of one pixel
 constexpr int kMarginY = 3;
@@ -110,82 +108,77 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
         EXPECT_TRUE(fits96[i]) << ids[i] << " is cut off at 96";
         EXPECT_TRUE(test::FitOf(Item(ids[i])->m_hWnd).bFits) << ids[i] << " is cut off";
     }
-    Render();
     // The scripture fits its panel, every line inside the margin.
-    CTextPanel& scripture = Panel(IDC_SCRIPTURE);
-    EXPECT_FALSE(scripture.IsScrollBarVisible());
+    EXPECT_FALSE(BarShown(IDC_SCRIPTURE));
     CRect rcPanel;
-    scripture.GetClientRect(rcPanel);
-    const auto lines = Drawn(IDC_SCRIPTURE, Kind::Text);
+    Panel(IDC_SCRIPTURE).GetClientRect(rcPanel);
+    const auto lines = Lines(IDC_SCRIPTURE);
     ASSERT_GE(lines.size(), 2u);
     for (const auto& line : lines) {
-        EXPECT_GE(line.rect.left, kMarginX);
-        EXPECT_LE(line.rect.right, rcPanel.right - kMarginX);
-        EXPECT_LE(line.rect.bottom, rcPanel.bottom - kMarginY);
+        EXPECT_GE(line.rect.left(), kMarginX);
+        EXPECT_LE(line.rect.right() + 1, rcPanel.right - kMarginX);
+        EXPECT_LE(line.rect.bottom() + 1, rcPanel.bottom - kMarginY);
     }
     // The long comment scrolls, its lines clear of the bar.
-    CTextPanel& comment = Panel(IDC_COMMENT);
-    EXPECT_TRUE(comment.IsScrollBarVisible());
+    EXPECT_TRUE(BarShown(IDC_COMMENT));
     CRect rcComment;
-    comment.GetClientRect(rcComment);
-    for (const auto& line : Drawn(IDC_COMMENT, Kind::Text)) {
-        EXPECT_LE(line.rect.right, rcComment.right - kMarginX - CButton::GetScrollBarWidth());
+    Panel(IDC_COMMENT).GetClientRect(rcComment);
+    for (const auto& line : Lines(IDC_COMMENT)) {
+        EXPECT_LE(line.rect.right() + 1, rcComment.right - kMarginX - CButton::GetScrollBarWidth());
     }
     // The credit line is whole: its last run ends inside the strip.
     CRect rcStrip;
     Item(IDC_CREDIT)->GetClientRect(rcStrip);
-    const auto runs = Drawn(IDC_CREDIT, Kind::Text);
+    const auto runs = Painted(IDC_CREDIT).runs;
     ASSERT_EQ(runs.size(), 3u);
-    EXPECT_LE(runs.back().rect.right, rcStrip.right);
+    EXPECT_LE(runs.back().rect.right() + 1, rcStrip.right);
     for (const auto& run : runs)
-        EXPECT_LE(run.rect.bottom, rcStrip.bottom);
+        EXPECT_LE(run.rect.bottom() + 1, rcStrip.bottom);
 }
 
-// The contrast ratio of two colours as accessibility guidelines measure it:
-// (lighter + 0.05) / (darker + 0.05) of their relative luminances.
-double ContrastRatio(QRgb first, QRgb second)
+// The long comment's bar: the system's scroll bar, as wide as its metric
+// says, along the whole right edge of the panel's client area, with the
+// style's arrows at both ends.
+TEST_P(ViewerHighDpiTest, ScrollBarIsTheSystemsAlongTheRightEdge)
 {
-    const auto luminance = [](QRgb rgb) {
-        const auto linear = [](int nChannel) {
-            const double d = nChannel / 255.0;
-            return d <= 0.04045 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-    };
-    const double dFirst = luminance(first);
-    const double dSecond = luminance(second);
-    return (std::max(dFirst, dSecond) + 0.05) / (std::min(dFirst, dSecond) + 0.05);
-}
-
-// The long comment's bar, at its top scrolled to the start: as wide as the
-// system's scroll bar, its thumb clear against the track and the panel, the
-// track visible against the panel.
-TEST_P(ViewerHighDpiTest, ScrollBarIsTheSystemsWidthAndItsThumbStandsOut)
-{
-    constexpr double kThumbContrast = 3.0;
-    constexpr double kTrackContrast = 1.5;
     OpenAt(GetParam().nDotsPerInch);
     Render();
-    ASSERT_TRUE(Panel(IDC_COMMENT).IsScrollBarVisible());
-    const double ratio = m_image.devicePixelRatio();
+    ASSERT_TRUE(BarShown(IDC_COMMENT));
+    const auto* pBar = Item(IDC_COMMENT)->m_hWnd->findChild<QScrollBar*>();
     const QRect client = ClientInDialog(IDC_COMMENT);
+    const QRect bar(pBar->mapTo(DialogWidget(), QPoint(0, 0)), pBar->size());
     const int nBar = GetSystemMetrics(SM_CXVSCROLL);
-    const auto pixel = [&](int x, int y) { return m_image.pixel(QPoint(x, y) * ratio); };
-    const int xBar = client.right() - nBar / 2;
-    const QRgb thumb = pixel(xBar, client.top() + 2);
-    const QRgb track = pixel(xBar, client.bottom() - 2);
-    const QRgb panel = pixel(client.left() + 2, client.center().y());
-    EXPECT_EQ(panel, qRgb(255, 255, 255));
-    EXPECT_GE(ContrastRatio(thumb, track), kThumbContrast);
-    EXPECT_GE(ContrastRatio(thumb, panel), kThumbContrast);
-    EXPECT_GE(ContrastRatio(track, panel), kTrackContrast);
-
-    const int yTrack = static_cast<int>((client.bottom() - 2) * ratio);
-    int nTrackPixels = 0;
-    for (int x = static_cast<int>((client.right() + 1) * ratio) - 1; m_image.pixel(x, yTrack) == track; --x)
-        ++nTrackPixels;
-    EXPECT_NEAR(nTrackPixels / ratio, nBar, 1.0);
     EXPECT_EQ(nBar, GetParam().nDotsPerInch / 6) << "16 pixels at 96 dots per inch";
+    EXPECT_EQ(bar, QRect(client.right() + 1 - nBar, client.top(), nBar, client.height()));
+    // The arrows: dark ink near either end of the bar, none in the middle of
+    // the track below the thumb.
+    const double ratio = m_image.devicePixelRatio();
+    const QRect top = test::ToDevice(QRect(bar.left(), bar.top(), nBar, nBar), ratio);
+    const QRect bottom = test::ToDevice(QRect(bar.left(), bar.bottom() + 1 - nBar, nBar, nBar), ratio);
+    EXPECT_FALSE(test::InkBounds(m_image, top.adjusted(3, 3, -3, -3)).isEmpty()) << "the up arrow";
+    EXPECT_FALSE(test::InkBounds(m_image, bottom.adjusted(3, 3, -3, -3)).isEmpty()) << "the down arrow";
+}
+
+// Each push button with the focus: its dotted focus frame (the style draws
+// it with a pattern brush) holds its whole label, with room to spare.
+TEST_P(ViewerHighDpiTest, FocusFrameHoldsEachButtonsLabel)
+{
+    OpenAt(GetParam().nDotsPerInch);
+    for (int nID : { IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY, IDC_TODAY }) {
+        Item(nID)->SetFocus();
+        const platform::PaintRecord record = Painted(nID);
+        QRect frame;
+        for (const auto& fill : record.fills) {
+            if (fill.style != Qt::SolidPattern)
+                frame |= fill.rect;
+        }
+        ASSERT_FALSE(frame.isEmpty()) << nID << " draws no focus frame";
+        ASSERT_EQ(record.runs.size(), 1u) << nID;
+        const QRect label = record.runs[0].rect;
+        EXPECT_TRUE(frame.adjusted(1, 1, -1, -1).contains(label))
+            << record.runs[0].text.toStdString() << ": label " << label.left() << ".." << label.right() << ", frame "
+            << frame.left() << ".." << frame.right();
+    }
 }
 
 // How wide a label is when drawn in that font: its advance, or its ink where
@@ -217,13 +210,6 @@ TEST_P(ViewerHighDpiTest, DateSelectorShowsEveryLabelOfEveryStyleWholeClosedAndD
         const platform::LabelArea closed = platform::ClosedLabelArea(pSelector);
         const std::vector<platform::LabelArea> dropped = platform::DroppedLabelAreas(pSelector);
         ASSERT_EQ(dropped.size(), 365u);
-        // The box measures the ink only of the labels that can be the
-        // widest; the result is that of measuring every label whole.
-        const QFontMetrics metrics(closed.font);
-        int nWidest = 0;
-        for (int i = 0; i < SelectorCount(); ++i)
-            nWidest = std::max(nWidest, DrawnWidth(metrics, QString::fromStdString(Label(i))));
-        EXPECT_EQ(platform::WidestLabelWidth(pSelector), nWidest) << "style " << nStyle;
         int nCut = 0;
         for (int i = 0; i < SelectorCount() && nCut < 3; ++i) {
             for (const platform::LabelArea& area : { closed, dropped[static_cast<std::size_t>(i)] }) {

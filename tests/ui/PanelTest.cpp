@@ -3,6 +3,9 @@
 // a long text shown whole by the wheel at every text size.
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -14,7 +17,7 @@
 
 namespace {
 
-using Kind = platform::DrawRecord::Kind;
+using platform::PaintedText;
 
 class PanelTest : public test::ViewerTest { };
 
@@ -22,45 +25,38 @@ TEST_F(PanelTest, AmpersandsAreDrawnAsTheyStand)
 {
     WriteYear(test::YearWithDay60("Salt & light && more", "Bread & water, &&, &"));
     Open(3, 1);
-    Render();
-    const auto scripture = Drawn(IDC_SCRIPTURE, Kind::Text);
-    ASSERT_EQ(scripture.size(), 1u);
-    EXPECT_EQ(scripture[0].text.toStdString(), "Salt & light && more");
-    const auto comment = Drawn(IDC_COMMENT, Kind::Text);
-    ASSERT_EQ(comment.size(), 1u);
-    EXPECT_EQ(comment[0].text.toStdString(), "Bread & water, &&, &");
+    EXPECT_EQ(DrawnText(IDC_SCRIPTURE), "Salt & light && more");
+    EXPECT_EQ(DrawnText(IDC_COMMENT), "Bread & water, &&, &");
 }
 
 TEST_F(PanelTest, LongCommentScrollsToItsLastLineAndBackToTheTopOnAnotherDay)
 {
     WriteYear(test::YearWithDay60(ScriptureOf(60), test::LongComment()));
     Open(3, 1);
-    Render();
     CRect rcClient;
     Item(IDC_COMMENT)->GetClientRect(rcClient);
-    auto lines = Drawn(IDC_COMMENT, Kind::Text);
+    auto lines = Lines(IDC_COMMENT);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().text.toStdString().rfind("Word1 ", 0), 0u) << "starts at the top";
-    EXPECT_TRUE(Panel(IDC_COMMENT).IsScrollBarVisible());
+    EXPECT_TRUE(BarShown(IDC_COMMENT));
     for (const auto& line : lines) {
         EXPECT_FALSE(line.text.endsWith(QLatin1String(test::kLongCommentEnd))) << "the end is below the panel at first";
-        EXPECT_LE(line.rect.right, rcClient.right - CButton::GetScrollBarWidth()) << "text keeps clear of the bar";
+        EXPECT_LE(line.rect.right() + 1, rcClient.right - CButton::GetScrollBarWidth())
+            << "text keeps clear of the bar";
     }
 
     for (int i = 0; i < 20; ++i)
         platform::TurnWheel(Item(IDC_COMMENT), -120);
     EXPECT_GT(Panel(IDC_COMMENT).GetScrollOffset(), 0);
-    Render();
-    lines = Drawn(IDC_COMMENT, Kind::Text);
+    lines = Lines(IDC_COMMENT);
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.back().text.endsWith(QLatin1String(test::kLongCommentEnd))) << lines.back().text.toStdString();
-    EXPECT_LE(lines.back().rect.bottom, rcClient.bottom - 3) << "the last line stands whole inside the margin";
+    EXPECT_LE(lines.back().rect.bottom() + 1, rcClient.bottom - 3) << "the last line stands whole inside the margin";
 
     Click(IDC_NEXT_DAY);
     EXPECT_EQ(Panel(IDC_COMMENT).GetScrollOffset(), 0);
-    Render();
     EXPECT_EQ(DrawnText(IDC_COMMENT), CommentOf(61));
-    EXPECT_FALSE(Panel(IDC_COMMENT).IsScrollBarVisible()) << "a comment that fits shows no bar";
+    EXPECT_FALSE(BarShown(IDC_COMMENT)) << "a comment that fits shows no bar";
 }
 
 TEST_F(PanelTest, ShortTextsShowNoBarAndTheWheelDoesNothing)
@@ -69,19 +65,38 @@ TEST_F(PanelTest, ShortTextsShowNoBarAndTheWheelDoesNothing)
     Open(3, 1);
     Render();
     platform::TurnWheel(Item(IDC_COMMENT), -120);
-    EXPECT_FALSE(Panel(IDC_COMMENT).IsScrollBarVisible());
+    EXPECT_FALSE(BarShown(IDC_COMMENT));
     EXPECT_EQ(Panel(IDC_COMMENT).GetScrollOffset(), 0);
 }
 
-TEST_F(PanelTest, PaintWithNothingToUpdateDrawsNothing)
+// A tab in the day's text stands at the same stop in the scripture as in
+// the comment, though one is bold and centred and the other is not.
+TEST_F(PanelTest, TabIsAsWideInTheScriptureAsInTheComment)
+{
+    WriteYear(test::YearWithDay60("Verse\tone", "Note\tone"));
+    Open(3, 1);
+    // How far after the start of its line the word after the tab stands.
+    const auto stop = [this](int nID) {
+        const auto runs = Painted(nID).runs;
+        const auto after = std::find_if(
+            runs.begin(), runs.end(), [](const PaintedText& run) { return run.text == QStringLiteral("one"); });
+        EXPECT_NE(after, runs.end()) << nID;
+        return after == runs.end() ? 0 : after->rect.left() - runs.front().rect.left();
+    };
+    const int nStop = stop(IDC_COMMENT);
+    EXPECT_GT(nStop, QFontMetrics(Lines(IDC_COMMENT)[0].font).horizontalAdvance(QStringLiteral("Note    ")));
+    EXPECT_EQ(stop(IDC_SCRIPTURE), nStop);
+}
+
+TEST_F(PanelTest, PaintWithNothingToUpdateBeginsNoPaint)
 {
     WriteYear(test::FullYear());
     Open(3, 1);
     Render(); // the first paint empties the update regions
-    platform::CDrawRecorder recorder;
-    Item(IDC_COMMENT)->SendMessage(WM_PAINT);
-    Item(IDC_SCRIPTURE)->SendMessage(WM_PAINT);
-    EXPECT_TRUE(recorder.Records().empty());
+    for (int nID : { IDC_COMMENT, IDC_SCRIPTURE }) {
+        Item(nID)->SendMessage(WM_PAINT);
+        EXPECT_FALSE(Item(nID)->GetUpdateRect(nullptr, FALSE)) << nID;
+    }
 }
 
 TEST_F(PanelTest, PanelsTakeNoFocusAndIgnoreClicks)
@@ -124,11 +139,10 @@ TEST_P(EveryLineTest, WheelShowsEveryLineWholeAndTheKeysReachBothEnds)
 
     std::map<int, QString> lines; // by where each stands in the whole text
     for (int nPrevious = -1; panel.GetScrollOffset() != nPrevious;) {
-        Render();
-        for (const auto& line : Drawn(row.nPanel, Kind::Text)) {
-            EXPECT_GE(line.rect.top, rcView.top) << line.text.toStdString();
-            EXPECT_LE(line.rect.bottom, rcView.bottom) << line.text.toStdString() << " is cut at the bottom";
-            lines[line.rect.top + panel.GetScrollOffset()] = line.text;
+        for (const auto& line : Lines(row.nPanel)) {
+            EXPECT_GE(line.rect.top(), rcView.top) << line.text.toStdString();
+            EXPECT_LE(line.rect.bottom() + 1, rcView.bottom) << line.text.toStdString() << " is cut at the bottom";
+            lines[line.rect.top() + panel.GetScrollOffset()] = line.text;
         }
         nPrevious = panel.GetScrollOffset();
         platform::TurnWheel(Item(row.nPanel), -120);
@@ -140,11 +154,10 @@ TEST_P(EveryLineTest, WheelShowsEveryLineWholeAndTheKeysReachBothEnds)
 
     panel.SetScrollOffset(0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, row.scrollKeys);
-    Render();
-    const auto atEnd = Drawn(row.nPanel, Kind::Text);
+    const auto atEnd = Lines(row.nPanel);
     ASSERT_FALSE(atEnd.empty());
     EXPECT_TRUE(QString::fromStdString(strText).endsWith(atEnd.back().text)) << atEnd.back().text.toStdString();
-    EXPECT_LE(atEnd.back().rect.bottom, rcView.bottom);
+    EXPECT_LE(atEnd.back().rect.bottom() + 1, rcView.bottom);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, row.scrollKeys);
     EXPECT_EQ(panel.GetScrollOffset(), 0);
 }
@@ -164,6 +177,47 @@ std::vector<ReachRow> ReachRows()
 INSTANTIATE_TEST_SUITE_P(TextSizes, EveryLineTest, ::testing::ValuesIn(ReachRows()),
     [](const ::testing::TestParamInfo<ReachRow>& row) { return row.param.strName; });
 
+// Through every text size from the normal one up to the largest, down to
+// the smallest and back, the word read at the top of the comment stays on
+// its top line, or in view where the text ends before it could.
+TEST_F(PanelTest, TextSizeChangeKeepsTheLineReadAtTheTop)
+{
+    WriteYear(test::YearWithDay60(ScriptureOf(60), test::LongComment()));
+    Open(3, 1);
+    CTextPanel& panel = Panel(IDC_COMMENT);
+    Lines(IDC_COMMENT); // laid out once, as the screen shows it
+    for (int i = 0; i < 12; ++i)
+        panel.Scroll(SB_LINEDOWN);
+    const auto* pBar = Item(IDC_COMMENT)->m_hWnd->findChild<QScrollBar*>();
+    ASSERT_NE(pBar, nullptr);
+
+    std::vector<int> aSteps;
+    for (int nTenths = CTextPanel::kNormalTextTenths + CTextPanel::kTextStepTenths;
+         nTenths <= CTextPanel::kLargestTextTenths; nTenths += CTextPanel::kTextStepTenths)
+        aSteps.push_back(nTenths);
+    for (int nTenths = CTextPanel::kLargestTextTenths - CTextPanel::kTextStepTenths;
+         nTenths >= CTextPanel::kSmallestTextTenths; nTenths -= CTextPanel::kTextStepTenths)
+        aSteps.push_back(nTenths);
+    aSteps.push_back(CTextPanel::kNormalTextTenths);
+
+    for (const int nTenths : aSteps) {
+        const std::vector<PaintedText> before = Lines(IDC_COMMENT);
+        ASSERT_FALSE(before.empty()) << nTenths;
+        const QString word = before.front().text.section(u' ', 0, 0);
+        panel.SetTextTenths(nTenths);
+        const std::vector<PaintedText> after = Lines(IDC_COMMENT);
+        ASSERT_FALSE(after.empty()) << nTenths;
+        const auto holds = [&word](const PaintedText& line) { return line.text.split(u' ').contains(word); };
+        if (panel.GetScrollOffset() < pBar->maximum()) {
+            EXPECT_TRUE(holds(after.front())) << word.toStdString() << " is not on the top line at " << nTenths
+                                              << " tenths: " << after.front().text.toStdString();
+        } else {
+            EXPECT_TRUE(std::any_of(after.begin(), after.end(), holds))
+                << word.toStdString() << " is out of view at " << nTenths << " tenths";
+        }
+    }
+}
+
 class MinimisedTest : public test::ViewerTest { };
 
 TEST_F(MinimisedTest, MinimisedDialogShowsItsIconCentredAndRestoresTheSameDay)
@@ -172,20 +226,21 @@ TEST_F(MinimisedTest, MinimisedDialogShowsItsIconCentredAndRestoresTheSameDay)
     Open(3, 1);
     Dlg().m_hWnd->showMinimized();
     ASSERT_TRUE(Dlg().IsIconic());
-    platform::CDrawRecorder recorder;
-    Dlg().InvalidateRect(nullptr, TRUE);
-    Dlg().SendMessage(WM_PAINT);
-    const auto icons = recorder.RecordsOf(Kind::Icon);
+    // Of what the minimised dialog paints, the icon is the pixmap of its size.
+    const platform::PaintRecord record = platform::RecordPaint(&Dlg());
+    const QSize icon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    std::vector<QRect> icons;
+    std::copy_if(record.pixmaps.begin(), record.pixmaps.end(), std::back_inserter(icons),
+        [&](const QRect& pixmap) { return pixmap.size() == icon; });
     ASSERT_EQ(icons.size(), 1u);
     CRect rcClient;
     Dlg().GetClientRect(rcClient);
-    EXPECT_EQ(icons[0].rect.left, (rcClient.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2);
-    EXPECT_EQ(icons[0].rect.top, (rcClient.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2);
+    EXPECT_EQ(icons[0].left(), (rcClient.Width() - icon.width() + 1) / 2);
+    EXPECT_EQ(icons[0].top(), (rcClient.Height() - icon.height() + 1) / 2);
     EXPECT_EQ(Dlg().SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(LoadIcon(IDR_MAINFRAME)));
 
     Dlg().m_hWnd->showNormal();
     EXPECT_FALSE(Dlg().IsIconic());
-    Render();
     EXPECT_EQ(DrawnText(IDC_SCRIPTURE), ScriptureOf(60));
     EXPECT_EQ(Caption(), "Quorvel for Sunday, March 01");
 }

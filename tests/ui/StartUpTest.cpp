@@ -2,6 +2,7 @@
 // folder without the yearly file.
 
 #include <algorithm>
+#include <QFontMetrics>
 #include <filesystem>
 
 #include "core/CoreStrings.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-using platform::DrawRecord;
-using Kind = platform::DrawRecord::Kind;
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+using platform::PaintedText;
 
 class WindowStartUpTest : public test::ViewerTest { };
 
@@ -34,35 +32,38 @@ TEST_F(WindowStartUpTest, GoodFolderShowsTodayInTheSelectorCaptionAndPanels)
     EXPECT_EQ(FocusedId(), IDC_DATE_SELECTOR);
     EXPECT_FALSE(Dlg().m_hWnd->windowIcon().isNull()) << "icon 128 on the caption and the task bar";
 
-    Render();
-    const auto scripture = Drawn(IDC_SCRIPTURE, Kind::Text);
+    const auto scripture = Lines(IDC_SCRIPTURE);
     ASSERT_EQ(scripture.size(), 1u);
     EXPECT_EQ(scripture[0].text.toStdString(), ScriptureOf(60));
-    EXPECT_TRUE(scripture[0].bBold);
+    EXPECT_TRUE(scripture[0].font.bold());
     CRect rcScripture;
     Item(IDC_SCRIPTURE)->GetClientRect(rcScripture);
-    const int nLeftGap = scripture[0].rect.left;
-    const int nRightGap = rcScripture.right - scripture[0].rect.right;
+    const int nLeftGap = scripture[0].rect.left();
+    const int nRightGap = rcScripture.right - (scripture[0].rect.right() + 1);
     EXPECT_LE(std::abs(nLeftGap - nRightGap), 1) << "centred";
 
-    const auto comment = Drawn(IDC_COMMENT, Kind::Text);
+    const auto comment = Lines(IDC_COMMENT);
     ASSERT_EQ(comment.size(), 1u);
     EXPECT_EQ(comment[0].text.toStdString(), CommentOf(60));
-    EXPECT_FALSE(comment[0].bBold);
-    EXPECT_EQ(comment[0].rect.left, 5) << "left-aligned, five border widths in";
-    EXPECT_EQ(comment[0].rect.top, 3);
+    EXPECT_FALSE(comment[0].font.bold());
+    EXPECT_EQ(comment[0].rect.left(), 5) << "left-aligned, five border widths in";
+    EXPECT_EQ(comment[0].nBaseline, 3 + QFontMetrics(comment[0].font).ascent()) << "three border widths down";
 
     for (int nPanel : { IDC_SCRIPTURE, IDC_COMMENT }) {
         CRect rcClient;
         Item(nPanel)->GetClientRect(rcClient);
-        const auto fills = Drawn(nPanel, Kind::FillRect);
-        ASSERT_EQ(fills.size(), 1u) << nPanel;
-        EXPECT_EQ(fills[0].rect, rcClient) << "the whole panel, not only the text rectangle";
-        EXPECT_EQ(fills[0].color, kWhite);
-        for (const auto& line : Drawn(nPanel, Kind::Text)) {
-            EXPECT_EQ(line.color, RGB(0, 0, 0));
-            EXPECT_EQ(line.bkColor, kWhite);
+        const QRect client(0, 0, rcClient.Width(), rcClient.Height());
+        const platform::PaintRecord record = Painted(nPanel);
+        EXPECT_TRUE(std::any_of(record.fills.begin(), record.fills.end(),
+            [&](const auto& fill) { return fill.rect == client && fill.colour == Qt::white; }))
+            << "the whole panel white, not only the text rectangle: " << nPanel;
+        for (const auto& fill : record.fills) {
+            if (client.contains(fill.rect)) {
+                EXPECT_EQ(fill.colour, QColor(Qt::white)) << nPanel;
+            }
         }
+        for (const auto& run : record.runs)
+            EXPECT_EQ(run.colour, QColor(Qt::black)) << nPanel;
     }
 }
 
@@ -84,7 +85,7 @@ TEST_P(PanelPixelTest, PanelIsWhiteWithItsTextInDarkInk)
     Render();
     ASSERT_EQ(m_image.devicePixelRatio(), 1.0);
     const QRect client = test::ClientInDialog(Item(GetParam().nID));
-    const auto lines = Drawn(GetParam().nID, Kind::Text);
+    const auto lines = Lines(GetParam().nID);
     ASSERT_FALSE(lines.empty());
     int nInk = 0;
     int nStray = 0;
@@ -92,10 +93,8 @@ TEST_P(PanelPixelTest, PanelIsWhiteWithItsTextInDarkInk)
         for (int x = client.left(); x <= client.right(); ++x) {
             const QRgb pixel = m_image.pixel(x, y);
             const QPoint local(x - client.left(), y - client.top());
-            const bool bInLine = std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& line) {
-                return local.x() >= line.rect.left && local.x() < line.rect.right && local.y() >= line.rect.top
-                    && local.y() < line.rect.bottom;
-            });
+            const bool bInLine = std::any_of(
+                lines.begin(), lines.end(), [&](const PaintedText& line) { return line.rect.contains(local); });
             if (bInLine) {
                 nInk += test::IsInk(pixel) ? 1 : 0;
             } else {
@@ -114,25 +113,24 @@ TEST_F(WindowStartUpTest, CreditStripDrawsThreeRunsOnOneLineWithTheTitleInItalic
 {
     WriteYear(test::FullYear());
     Open(3, 1);
-    Render();
-    const auto runs = Drawn(IDC_CREDIT, Kind::Text);
+    const auto runs = Painted(IDC_CREDIT).runs;
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].text.toStdString(), CCreditStrip::kFrom);
     EXPECT_EQ(runs[1].text.toStdString(), CCreditStrip::kTitle);
     EXPECT_EQ(runs[2].text.toStdString(), CCreditStrip::kPublisher);
-    EXPECT_EQ(runs[0].rect.left, 0);
+    EXPECT_EQ(runs[0].rect.left(), 0);
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_EQ(runs[i].rect.top, 0) << i;
-        EXPECT_EQ(runs[i].bItalic, i == 1) << i;
-        EXPECT_FALSE(runs[i].bBold) << i;
+        EXPECT_EQ(runs[i].nBaseline, QFontMetrics(runs[i].font).ascent()) << "one line, from the top: " << i;
+        EXPECT_EQ(runs[i].font.italic(), i == 1) << i;
+        EXPECT_FALSE(runs[i].font.bold()) << i;
         if (i > 0) {
-            EXPECT_EQ(runs[i].rect.left, runs[i - 1].rect.right) << "each run starts where the last ended";
+            EXPECT_NEAR(runs[i].rect.left(), runs[i - 1].rect.right() + 1, 1) << "each run starts where the last ended";
         }
     }
     CRect rcStrip;
     Item(IDC_CREDIT)->GetClientRect(rcStrip);
-    EXPECT_LE(runs[2].rect.right, rcStrip.right) << "the line fits the strip";
-    EXPECT_GE(rcStrip.Height(), runs[0].rect.Height()) << "descenders are not cut off";
+    EXPECT_LE(runs[2].rect.right() + 1, rcStrip.right) << "the line fits the strip";
+    EXPECT_GE(rcStrip.Height(), runs[0].rect.height()) << "descenders are not cut off";
 }
 
 TEST_F(WindowStartUpTest, FolderGivenHoldsTheTextInAnyCaseAndItsIndex)
@@ -155,23 +153,26 @@ TEST_F(WindowStartUpTest, FolderWithoutTheFileShowsTheLoadErrorWithTheFocusOnExi
     EXPECT_EQ(Selection(), CB_ERR);
     EXPECT_EQ(FocusedId(), IDOK);
 
-    Render();
-    EXPECT_TRUE(Drawn(IDC_SCRIPTURE, Kind::Text).empty()) << "the scripture panel is plain white";
-    ASSERT_EQ(Drawn(IDC_SCRIPTURE, Kind::FillRect).size(), 1u);
-    const auto lines = Drawn(IDC_COMMENT, Kind::Text);
+    const platform::PaintRecord scripture = Painted(IDC_SCRIPTURE);
+    EXPECT_TRUE(scripture.runs.empty()) << "the scripture panel is plain white";
+    CRect rcScripture;
+    Item(IDC_SCRIPTURE)->GetClientRect(rcScripture);
+    EXPECT_EQ(scripture.fills.back().rect, QRect(0, 0, rcScripture.Width(), rcScripture.Height()));
+    EXPECT_EQ(scripture.fills.back().colour, QColor(Qt::white));
+    const auto lines = Lines(IDC_COMMENT);
     ASSERT_GT(lines.size(), 6u) << "wrapped at word gaps";
     EXPECT_EQ(lines[0].text.toStdString().rfind(InCurrentFolder(test::kTextFile), 0), 0u) << "the reason line first";
     for (const auto& line : lines)
-        EXPECT_EQ(line.rect.left, 5);
+        EXPECT_EQ(line.rect.left(), 5);
     // The words come through whole and in order; each pair of line feeds
-    // before a paragraph leaves one empty line.
+    // before a paragraph leaves one empty line, a gap of two lines.
     std::string strWords;
     int nEmptyLines = 0;
-    for (const auto& line : lines) {
-        const std::string strLine = line.text.toStdString();
-        if (strLine.empty())
-            ++nEmptyLines;
-        strWords += strLine + ' ';
+    const int nLineHeight = QFontMetrics(lines[0].font).height();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        strWords += lines[i].text.toStdString() + ' ';
+        if (i > 0)
+            nEmptyLines += (lines[i].nBaseline - lines[i - 1].nBaseline) / nLineHeight - 1;
     }
     EXPECT_EQ(nEmptyLines, 4);
     std::string strExpected = LoadFailure("no such file");

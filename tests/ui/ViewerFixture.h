@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <ctime>
@@ -15,7 +16,7 @@
 #include "core/CoreStrings.h"
 #include "core/LocalDate.h"
 #include "platform/Constants.h"
-#include "platform/testing/DrawRecorder.h"
+#include "platform/testing/PaintRecord.h"
 #include "platform/testing/RenderWindow.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScopedTimeZone.h"
@@ -80,40 +81,34 @@ protected:
     void Click(int nID) { QTest::mouseClick(Item(nID)->m_hWnd, Qt::LeftButton); }
     void Key(int nID, Qt::Key key) { QTest::keyClick(Item(nID)->m_hWnd, key); }
 
-    // Paints the whole dialog and keeps what each control drew.
-    void Render()
-    {
-        m_records.clear();
-        platform::CDrawRecorder recorder;
-        m_image = platform::RenderWindow(m_pDlg.get());
-        m_records = recorder.Records();
-    }
-    std::vector<platform::DrawRecord> Drawn(int nWindowID, platform::DrawRecord::Kind kind) const
-    {
-        std::vector<platform::DrawRecord> result;
-        for (const auto& record : m_records) {
-            if (record.nWindowID == nWindowID && record.kind == kind)
-                result.push_back(record);
-        }
-        return result;
-    }
-    // The text lines a panel drew, joined with line feeds.
-    std::string DrawnText(int nWindowID) const
+    // Paints the whole dialog into m_image.
+    void Render() { m_image = platform::RenderWindow(m_pDlg.get()); }
+    // What a control paints, as Qt's painter is asked to draw it.
+    platform::PaintRecord Painted(int nID) { return platform::RecordPaint(Item(nID)); }
+    // The lines of text a control shows, from the top.
+    std::vector<platform::PaintedText> Lines(int nID) { return Painted(nID).Lines(); }
+    // The text lines a panel shows, joined with line feeds.
+    std::string DrawnText(int nID)
     {
         std::string strText;
-        for (const auto& line : Drawn(nWindowID, platform::DrawRecord::Kind::Text)) {
+        for (const auto& line : Lines(nID)) {
             if (!strText.empty())
                 strText += '\n';
             strText += line.text.toStdString();
         }
         return strText;
     }
+    // Whether the panel shows its scroll bar.
+    bool BarShown(int nID)
+    {
+        const auto* pBar = Item(nID)->m_hWnd->findChild<QScrollBar*>();
+        return pBar != nullptr && pBar->isVisible();
+    }
 
     ScopedTimeZone m_zone { "UTC" };
     TempFolder m_folder;
     std::time_t m_nNow = 0;
     std::unique_ptr<CViewerDlg> m_pDlg;
-    std::vector<platform::DrawRecord> m_records;
     QImage m_image;
 };
 
