@@ -2,9 +2,11 @@
 # Checks the install tree and the Debian package: builds them in their own
 # folder (build-package/, Release, no tests), installs the install tree into a
 # temporary root, validates the desktop entry and the AppStream metadata,
-# renders the manual pages, checks the icon files and their sizes, runs the
-# installed quorvel-text on a demo year, compares the package's files with the
-# install tree and has lintian check the package.
+# renders the manual pages, checks the icon files and their sizes, the
+# copyright and the README, runs the installed quorvel-demo-year and
+# quorvel-text as a new user would, compares the package's files with the
+# install tree and has lintian check the package, its informational and
+# pedantic tags included.
 #
 # With --install, or whenever CI is set, it also installs the package into
 # this system with apt-get, runs the installed programs, and removes the
@@ -69,16 +71,25 @@ png_size() {
   echo "$(( (w1 << 24) | (w2 << 16) | (w3 << 8) | w4 ))x$(( (h1 << 24) | (h2 << 16) | (h3 << 8) | h4 ))"
 }
 
-# Runs quorvel-text for 1 January 2026 on a demo year in a fresh folder.
-check_text_front_end() {
-  local program=$1 where=$2
-  local folder="$work/year-$where"
-  mkdir -p "$folder"
-  "$build/tools/demo/quorvel-demo-year" --year 2026 --dir "$folder" >/dev/null
+# What a new user does first, in a home of its own: the README's command puts
+# a demo year in the data folder, and quorvel-text started in the home
+# folder, as the menu entry starts the window, shows 1 January from it and
+# keeps the index beside it.
+check_first_day() {
+  local bin=$1 where=$2
+  local home="$work/home-$where"
+  mkdir -p "$home"
+  local data="$home/.local/share/quorvel"
+  (export HOME="$home" && unset XDG_DATA_HOME && cd &&
+    "$bin/quorvel-demo-year" --year=2026 --dir="${XDG_DATA_HOME:-$HOME/.local/share}/quorvel") >/dev/null ||
+    fail "$bin/quorvel-demo-year exited with $?"
+  [ -f "$data/26.txt" ] || fail "quorvel-demo-year ($where) wrote no $data/26.txt"
   local out
-  out=$(cd "$folder" && "$program" --date 2026-01-01) || fail "$program exited with $? on the demo year"
-  [[ $out == "Quorvel for Thursday, January 01"* ]] || fail "$program printed an unexpected caption: ${out%%$'\n'*}"
-  pass "quorvel-text ($where) shows 1 January 2026 of a demo year"
+  out=$(export HOME="$home" && unset XDG_DATA_HOME && cd && "$bin/quorvel-text" --date=2026-01-01) ||
+    fail "$bin/quorvel-text exited with $? on the demo year"
+  [[ $out == "Quorvel for Thursday, January 01"* ]] || fail "$bin/quorvel-text printed an unexpected caption: ${out%%$'\n'*}"
+  [ -f "$data/26.qvi" ] && [ ! -e "$home/26.qvi" ] || fail "the index is not beside the text in $data"
+  pass "quorvel-demo-year and quorvel-text ($where): a demo year in ~/.local/share/quorvel, shown from the home folder"
 }
 
 # Starts the window program in an empty folder; a modal dialog never ends
@@ -103,7 +114,7 @@ fi
 
 tree="$work/root"
 DESTDIR="$tree" cmake --install "$build" --prefix /usr >/dev/null
-programs=(quorvel-text)
+programs=(quorvel-text quorvel-demo-year)
 if [ -n "$has_window" ]; then
   programs+=(quorvel)
 fi
@@ -117,8 +128,22 @@ desktop="$tree/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
 grep -qx 'Exec=quorvel' "$desktop" || fail "the desktop entry does not say Exec=quorvel"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not say Icon=$app_id"
+grep -qx "StartupWMClass=quorvel" "$desktop" || fail "the desktop entry does not name the window's class, quorvel"
 ! grep -q '^Path=' "$desktop" || fail "the desktop entry sets Path, which is the user's to choose"
-pass "desktop entry: desktop-file-validate, Exec=quorvel, Icon=$app_id, no Path"
+pass "desktop entry: desktop-file-validate, Exec=quorvel, Icon=$app_id, StartupWMClass=quorvel, no Path"
+
+doc="$tree/usr/share/doc/quorvel"
+[ "$(head -n1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "usr/share/doc/quorvel/copyright is not in the machine-readable format"
+grep -q "^License: Expat$" "$doc/copyright" && grep -q "^ Permission is hereby granted" "$doc/copyright" ||
+  fail "the copyright does not carry the licence"
+cmp -s "$doc/README.md" README.md || fail "usr/share/doc/quorvel/README.md is not the README"
+pass "documents: the machine-readable copyright with the licence, the README"
+
+for program in "${programs[@]}"; do
+  ! readelf -S "$tree/usr/bin/$program" | grep -q '\.comment' || fail "usr/bin/$program keeps its .comment section"
+done
+pass "programs: no .comment section"
 
 for program in "${programs[@]}"; do
   page="$tree/usr/share/man/man1/$program.1.gz"
@@ -150,7 +175,7 @@ scalable="$tree/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 grep -q '<svg ' "$scalable" || fail "the scalable icon is not an SVG drawing"
 pass "icons: PNG files at ${icon_sizes[*]} and the scalable drawing in the hicolor theme"
 
-check_text_front_end "$tree/usr/bin/quorvel-text" "install tree"
+check_first_day "$tree/usr/bin" "install tree"
 
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB -B "$build/package") >"$work/cpack.log" 2>&1 || {
@@ -173,12 +198,15 @@ diff <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' | so
 }
 pass "package $(basename "$deb"): Depends: $depends; same files as the install tree"
 
-# Lintian warns of running as root, which is no finding about the package.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || {
+# Every tag fails the check, the informational and pedantic ones too. Lintian
+# warns of running as root, which is no finding about the package.
+lintian --display-info --pedantic --info --fail-on error,warning,info,pedantic --tag-display-limit 0 "$deb" \
+  >"$work/lintian.log" 2>&1 || {
   cat "$work/lintian.log" >&2
-  fail "lintian finds errors or warnings in $(basename "$deb")"
+  fail "lintian finds something in $(basename "$deb")"
 }
-pass "lintian: no error and no warning"
+! grep -E '^[EWIPX]: ' "$work/lintian.log" || fail "lintian finds something in $(basename "$deb")"
+pass "lintian --pedantic --display-info: nothing"
 
 if [ -n "$install_real" ]; then
   if dpkg-query -W -f='${Status}' quorvel 2>/dev/null | grep -q "install ok installed"; then
@@ -191,7 +219,7 @@ if [ -n "$install_real" ]; then
     fail "apt-get install $deb failed"
   }
   pass "apt-get install ./$(basename "$deb")"
-  check_text_front_end /usr/bin/quorvel-text "installed"
+  check_first_day /usr/bin "installed"
   if [ -n "$has_window" ]; then
     ! ldd /usr/bin/quorvel | grep -q 'not found' || fail "the installed quorvel misses libraries"
     check_window_starts /usr/bin/quorvel "installed"
