@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Runs Quorvel on a fresh Debian or Ubuntu machine: installs what is missing,
-# builds into build/ (Release), makes a demo year for the current year in
-# demo/ when there is none there, and starts the viewer in that folder.
-# Without a display it prints today's entry with the console front end.
+# builds into build-run/ (Release; build/ is the test command's, with other
+# settings), makes a demo year for the current year in demo/ when there is
+# no text of the year there, in any case of its name, and starts the viewer
+# in that folder. Without a display it prints today's entry with the console
+# front end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 source scripts/deps.sh
 quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}"
 
-build="$root/build"
+build="$root/build-run"
 # A warning must not keep anyone from running the program: -Werror is for CI.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=OFF
 # Only the programs this script runs: the tests are scripts/test.sh's.
@@ -21,7 +23,8 @@ if [ ! -x "$generator" ]; then
   echo "The demo year generator is not built ($generator is missing)." >&2
   exit 1
 fi
-# The generator never replaces a file that is already there.
+# The generator never replaces the year's text, nor writes one beside it in
+# another case of its name (26.TXT), which the viewer would read instead.
 "$generator" --dir "$demo"
 
 viewer="$build/ui/quorvel"
