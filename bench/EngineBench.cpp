@@ -44,6 +44,10 @@ constexpr std::int64_t kLargeText = 50 * kMegabyte;
 constexpr double kScanMemoryAllowance = 64 * 1024;
 constexpr double kLargeScanGoal = 1.5;
 constexpr double kGrowthGoal = 1.0;
+// A folder the user keeps much else in, such as a home folder: the start
+// there may cost at most this much more than in a folder of its own.
+constexpr int kCrowdingFiles = 100000;
+constexpr double kCrowdedStartGoal = 1.1;
 
 const char* const kTextFile = "26.txt";
 const char* const kIndexFile = "26.qvi";
@@ -225,6 +229,32 @@ void StartOnIndex(benchmark::State& state, const DemoText& text)
         state.SkipWithError("the index path did not list the year");
 }
 
+// A whole start, on the index path: the load, today shown, and the look at
+// the folder for what interrupted index writes left.
+void StartWhole(benchmark::State& state, const DemoText& text)
+{
+    ScopedWorkingFolder folder(text.strFolder);
+    CountingHost host;
+    CDayViewer viewer { host, [] { return LocalNoon(kYear, kMonth, kDay); } };
+    // The first start writes the index; the timed ones read it.
+    bool bStarted = viewer.Start();
+    for (auto _ : state)
+        bStarted = viewer.Start() && bStarted;
+    if (!bStarted || host.m_nLabels != 365 || viewer.m_strScripture.empty())
+        state.SkipWithError("the start did not show the day from the index");
+}
+
+// The text's folder crowded with other files, made before the index is
+// written, as in a home folder that has held them for long.
+DemoText CrowdedText(const std::string& strFolder)
+{
+    for (int nFile = 0; nFile < kCrowdingFiles; ++nFile) {
+        const std::string strPath = strFolder + "/other-" + std::to_string(nFile);
+        close(open(strPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    }
+    return WriteDemoText(strFolder, kYear, kTextFile, {});
+}
+
 // What the index path does besides its file work, with a host that keeps
 // what it is handed: a label for every day of the year, each copied into
 // the host's list.
@@ -356,6 +386,14 @@ int main(int argc, char** argv)
         ->Repetitions(FloorTable::kRepetitions)
         ->MinTime(FloorTable::kRepetitionSeconds);
     table.AddTimed("  its 365 labels, kept by the host", "start-up: labels alone", strReadIndex, FloorTable::kNoGoal);
+
+    // The start of every day in a folder of many files reads none of them.
+    const DemoText small = WriteDemoText(scratch.Subfolder("small"), kYear, kTextFile, {});
+    const DemoText crowded = CrowdedText(scratch.Subfolder("crowded"));
+    Register("start: small folder", StartWhole, small);
+    Register("start: 100,000 other files", StartWhole, crowded);
+    table.AddTimed("start in a folder of 100,000 other files", "start: 100,000 other files", "start: small folder",
+        FloorTable::Goal(kCrowdedStartGoal));
 
     Register("entry: show one day", ShowOneEntry, year);
     Register("floor: read the entry", ReadEntryBytes, year);
