@@ -12,8 +12,12 @@ quorvel_install_missing "${QUORVEL_BUILD_PACKAGES[@]}" "${QUORVEL_E2E_PACKAGES[@
 # its fonts again. A cache out of date before the run is brought up to date
 # first, as any start of a program would.
 font_cache_state() {
-  find /var/cache/fontconfig "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" -type f -printf '%p %s %T@\n' 2>/dev/null |
-    sort
+  local folder
+  for folder in /var/cache/fontconfig "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig"; do
+    if [ -d "$folder" ]; then
+      find "$folder" -type f -name '*.cache-*' -printf '%p %s %T@\n'
+    fi
+  done | sort
 }
 fc-cache
 font_cache_before=$(font_cache_state)
