@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/detail/TestHooks.h"
-
 namespace platform::detail {
 namespace {
 constexpr int kFallbackDotsPerInch = 96;
@@ -12,8 +10,6 @@ constexpr int kFallbackDotsPerInch = 96;
 
 int ScreenLogPixelsY()
 {
-    if (const int nOverride = Hooks().nScreenDotsPerInch; nOverride > 0)
-        return nOverride;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return kFallbackDotsPerInch;

@@ -5,36 +5,20 @@
 
 #include "platform/CFont.h"
 #include "platform/detail/FontData.h"
-#include "platform/testing/ScopedScreenResolution.h"
 #include "tests/support/CaseName.h"
 
 namespace {
 
-struct HeightRow {
-    const char* pszName;
-    int nDotsPerInch;
-    int nTenths;
-    int nExpectedPixels;
-};
-
-class PointFontHeightTest : public ::testing::TestWithParam<HeightRow> { };
-
-TEST_P(PointFontHeightTest, AsksForTheTruncatedPixelHeight)
+// The heights at other resolutions are the high-resolution runs' (HighDpiTest).
+TEST(PointFontTest, IsCreatedOnceAtTheScreensResolutionAndDeleted)
 {
-    platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
     CFont font;
-    ASSERT_TRUE(font.CreatePointFont(GetParam().nTenths, "Arial"));
-    EXPECT_EQ(font.GetData()->font.pixelSize(), GetParam().nExpectedPixels);
-    EXPECT_FALSE(font.CreatePointFont(GetParam().nTenths, "Arial")) << "created once";
+    ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
+    EXPECT_EQ(font.GetData()->font.pixelSize(), 13) << "10 points at 96 dots per inch";
+    EXPECT_FALSE(font.CreatePointFont(100, "Arial")) << "created once";
     EXPECT_TRUE(font.DeleteObject());
     EXPECT_EQ(font.GetData(), nullptr);
 }
-
-INSTANTIATE_TEST_SUITE_P(Resolutions, PointFontHeightTest,
-    ::testing::Values(HeightRow { "ten_points_at_96", 96, 100, 13 }, HeightRow { "eight_points_at_96", 96, 80, 10 },
-        HeightRow { "ten_points_at_120", 120, 100, 16 }, HeightRow { "eight_points_at_120", 120, 80, 13 },
-        HeightRow { "exact_division_at_72", 72, 80, 8 }),
-    CaseName());
 
 struct FaceRow {
     const char* pszName;

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the high-resolution tests share: the logical resolutions they lay
-// dialogs out at, the setting the process runs under (its environment, set
-// by CTest), where pictures go, and how text is found in a rendered image.
+// What the high-resolution tests share: the setting the process runs under
+// (its environment, set by CTest), where pictures go, and how text is found
+// in a rendered image.
 
 #include <gtest/gtest.h>
 
@@ -27,24 +27,23 @@
 
 namespace test {
 
-// A logical resolution that a screen can report, as the row of a table.
-struct ResolutionRow {
-    const char* pszName;
-    int nDotsPerInch;
-};
-
-inline auto LogicalResolutions()
-{
-    return ::testing::Values(
-        ResolutionRow { "96dpi", 96 }, ResolutionRow { "120dpi", 120 }, ResolutionRow { "144dpi", 144 });
-}
-
 // The device pixel ratio this run's environment asks of the screen.
 inline double ExpectedDevicePixelRatio()
 {
     bool bOk = false;
     const double ratio = qEnvironmentVariable("QUORVEL_EXPECTED_DPR").toDouble(&bOk);
     return bOk && ratio > 0 ? ratio : 1.0;
+}
+
+// The logical resolution this run's environment asks of the screen: 96
+// unless the setting turns the pixel ratios off and sets the font
+// resolution (QT_ENABLE_HIGHDPI_SCALING=0, QT_FONT_DPI), as a desktop does
+// that scales its fonts rather than its pixels.
+inline int ExpectedDotsPerInch()
+{
+    bool bOk = false;
+    const int nDots = qEnvironmentVariable("QUORVEL_EXPECTED_DPI").toInt(&bOk);
+    return bOk && nDots > 0 ? nDots : 96;
 }
 
 // A short name of the setting, for the names of the pictures kept.

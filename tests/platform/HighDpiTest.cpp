@@ -12,16 +12,15 @@
 #include "platform/CGdiObject.h"
 #include "platform/CPaintDC.h"
 #include "platform/SystemMetrics.h"
+#include "platform/detail/FontData.h"
 #include "platform/detail/ScreenResolution.h"
 #include "platform/testing/RenderWindow.h"
-#include "platform/testing/ScopedScreenResolution.h"
 #include "tests/platform/HighDpi.h"
 #include "tests/platform/TestDialogs.h"
-#include "tests/support/CaseName.h"
 
-// The layer at one screen setting of this process (CTest runs it at a
-// device pixel ratio of 1 and 2 and at 120 and 144 dots per inch), and in
-// each at the logical resolutions 96, 120 and 144 that a screen can report.
+// The layer at the screen setting of this process: CTest runs it at device
+// pixel ratios of 1, 2, 1.25 and 1.5, and at logical resolutions of 120 and
+// 144 dots per inch without a ratio (tests/CMakeLists.txt).
 
 namespace {
 
@@ -65,10 +64,9 @@ BEGIN_MESSAGE_MAP(CVersePanel, CButton)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-// A shown dialog of the layer's tests built at one logical resolution.
+// A shown dialog of the layer's tests, built at the screen's setting.
 struct Built {
-    explicit Built(int nDotsPerInch)
-        : resolution(nDotsPerInch)
+    Built()
     {
         test::RegisterTestDialogs();
         if (!dlg.Create())
@@ -80,7 +78,6 @@ struct Built {
     }
     QList<QWidget*> Controls() const { return dlg.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly); }
 
-    platform::ScopedScreenResolution resolution;
     test::CLogDialog dlg;
     CVersePanel panel;
 };
@@ -89,25 +86,54 @@ TEST(HighDpiScreen, HasTheDevicePixelRatioTheSettingAsksFor)
 {
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
     EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), test::ExpectedDevicePixelRatio());
-    // The ratio takes the place of a higher resolution: layout stays in 96ths of an inch.
-    EXPECT_EQ(platform::detail::ScreenLogPixelsY(), 96);
+    // A ratio takes the place of a higher resolution: layout stays in 96ths
+    // of an inch unless the setting turns the ratios off.
+    EXPECT_EQ(platform::detail::ScreenLogPixelsY(), test::ExpectedDotsPerInch());
 }
 
-class HighDpiTest : public ::testing::TestWithParam<test::ResolutionRow> { };
+struct PointFontRow {
+    int nDotsPerInch;
+    int nTenths;
+    int nExpectedPixels;
+};
 
-TEST_P(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl)
+// The rows of this run's resolution: the height asked for is the point
+// size at the screen's resolution, truncated (120 at 10 points: 16.7, 16).
+TEST(HighDpiScreen, PointFontsAskForTheTruncatedPixelHeight)
 {
-    const QSize base = [] {
-        Built at96(96);
-        return at96.dlg.m_hWnd->size();
-    }();
-    // Liberation Sans at 11 pixels: base units 6 x 12, whatever the pixel ratio.
-    EXPECT_EQ(base, QSize(390, 270));
+    constexpr PointFontRow kRows[]
+        = { { 96, 100, 13 }, { 96, 80, 10 }, { 120, 100, 16 }, { 120, 80, 13 }, { 144, 100, 20 }, { 144, 80, 16 } };
+    int nChecked = 0;
+    for (const PointFontRow& row : kRows) {
+        if (row.nDotsPerInch != test::ExpectedDotsPerInch())
+            continue;
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(row.nTenths, "Arial"));
+        EXPECT_EQ(font.GetData()->font.pixelSize(), row.nExpectedPixels) << row.nTenths << " tenths";
+        ++nChecked;
+    }
+    EXPECT_EQ(nChecked, 2);
+}
 
-    Built built(GetParam().nDotsPerInch);
+// 16 pixels at 96 dots per inch, growing with the resolution.
+TEST(HighDpiScreen, ScrollBarGrowsWithTheResolution)
+{
+    const int nWidth = test::ExpectedDotsPerInch() / 6;
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), nWidth);
+    EXPECT_EQ(CButton::GetScrollBarWidth(), nWidth);
+}
+
+TEST(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl)
+{
+    // Liberation Sans at 11 pixels: base units 6 x 12, whatever the pixel ratio.
+    const QSize base(390, 270);
+    Built built;
     ASSERT_NE(built.dlg.m_hWnd, nullptr);
     const QSize size = built.dlg.m_hWnd->size();
-    const double expected = GetParam().nDotsPerInch / 96.0;
+    if (test::ExpectedDotsPerInch() == 96) {
+        EXPECT_EQ(size, base);
+    }
+    const double expected = test::ExpectedDotsPerInch() / 96.0;
     EXPECT_NEAR(static_cast<double>(size.width()) / base.width(), expected, 0.15 * expected);
     EXPECT_NEAR(static_cast<double>(size.height()) / base.height(), expected, 0.15 * expected);
     for (QWidget* control : built.Controls()) {
@@ -116,33 +142,25 @@ TEST_P(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl)
     }
 }
 
-TEST_P(HighDpiTest, TextThatFitsAt96FitsHere)
+TEST(HighDpiTest, EveryTextFits)
 {
-    Built at96(96);
-    std::vector<test::TextFit> fits96;
-    for (QWidget* control : at96.Controls())
-        fits96.push_back(test::FitOf(control));
-
-    Built built(GetParam().nDotsPerInch);
-    const QList<QWidget*> controls = built.Controls();
-    ASSERT_EQ(static_cast<std::size_t>(controls.size()), fits96.size());
+    Built built;
     int nChecked = 0;
-    for (std::size_t i = 0; i < fits96.size(); ++i) {
-        if (fits96[i].text.isEmpty())
+    for (QWidget* control : built.Controls()) {
+        const test::TextFit fit = test::FitOf(control);
+        if (fit.text.isEmpty())
             continue;
-        EXPECT_TRUE(fits96[i].bFits) << fits96[i].text.toStdString() << " is cut off at 96";
-        EXPECT_TRUE(test::FitOf(controls[static_cast<qsizetype>(i)]).bFits)
-            << fits96[i].text.toStdString() << " is cut off";
+        EXPECT_TRUE(fit.bFits) << fit.text.toStdString() << " is cut off";
         ++nChecked;
     }
     EXPECT_GE(nChecked, 5) << "four buttons, the list and the static";
 }
 
-TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
+TEST(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
 {
-    Built built(GetParam().nDotsPerInch);
+    Built built;
     const QImage image = platform::RenderWindow(&built.dlg);
-    test::KeepPicture(image, std::string("layer-panels-") + GetParam().pszName);
+    test::KeepPicture(image, "layer-panels");
 
     const double ratio = test::ExpectedDevicePixelRatio();
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio);
@@ -169,7 +187,5 @@ TEST_P(HighDpiTest, OwnerDrawnTextIsPaintedSharpInsideItsPanel)
         EXPECT_GT(test::ShareOfEdgesInsidePixelPairs(image, ink), 0.2) << "text enlarged, not sharp";
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(LogicalResolutions, HighDpiTest, test::LogicalResolutions(), CaseName());
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "platform/SystemMetrics.h"
 #include "platform/testing/PaintRecord.h"
 #include "platform/testing/RenderWindow.h"
-#include "platform/testing/ScopedScreenResolution.h"
 #include "platform/testing/Wheel.h"
 #include "tests/platform/TestDialogs.h"
 #include "tests/support/CaseName.h"
@@ -293,15 +292,6 @@ TEST(SystemMetricsTest, BorderAndIconSizes)
     EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
     EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
     EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
-}
-
-TEST(SystemMetricsTest, ScrollBarGrowsWithTheResolution)
-{
-    for (const auto& [nDotsPerInch, nWidth] : { std::pair { 96, 16 }, { 120, 20 }, { 144, 24 } }) {
-        const platform::ScopedScreenResolution resolution(nDotsPerInch);
-        EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), nWidth) << nDotsPerInch;
-        EXPECT_EQ(CButton::GetScrollBarWidth(), nWidth) << nDotsPerInch;
-    }
 }
 
 struct ScrollRequestRow {

@@ -1,6 +1,6 @@
-// The main dialog on high-resolution screens. CTest runs this program at a
-// device pixel ratio of 1 and 2 and at 120 and 144 dots per inch; each run
-// also lays the dialog out at the logical resolutions 96, 120 and 144. The
+// The main dialog on high-resolution screens. CTest runs this program at
+// device pixel ratios of 1, 2, 1.25 and 1.5, and at logical resolutions of
+// 120 and 144 dots per inch without a ratio (tests/CMakeLists.txt). The
 // pictures are kept in artefacts/ of the build folder.
 
 #include <QFontMetrics>
@@ -9,10 +9,8 @@
 
 #include "platform/SystemMetrics.h"
 #include "platform/testing/ComboBoxLabels.h"
-#include "platform/testing/ScopedScreenResolution.h"
 #include "core/DateLabel.h"
 #include "tests/platform/HighDpi.h"
-#include "tests/support/CaseName.h"
 #include "tests/support/YearText.h"
 #include "tests/ui/ViewerFixture.h"
 #include "ui/CAboutDlg.h"
@@ -22,26 +20,14 @@ namespace {
 constexpr int kMarginX = 5; // border widths of one pixel
 constexpr int kMarginY = 3;
 
-class ViewerHighDpiTest
-    : public test::ViewerTest
-    , public ::testing::WithParamInterface<test::ResolutionRow> {
+class ViewerHighDpiTest : public test::ViewerTest {
 protected:
-    void OpenAt(int nDotsPerInch)
-    {
-        OpenAt(nDotsPerInch, test::YearWithDay60(test::kLongScripture, test::LongComment()));
-    }
-    void OpenAt(int nDotsPerInch, const std::string& strYear, int nMonth = 3, int nDay = 1)
+    void OpenDay() { OpenDay(test::YearWithDay60(test::kLongScripture, test::LongComment())); }
+    void OpenDay(const std::string& strYear, int nMonth = 3, int nDay = 1)
     {
         m_pDlg.reset();
-        m_pResolution.reset();
-        m_pResolution = std::make_unique<platform::ScopedScreenResolution>(nDotsPerInch);
         WriteYear(strYear);
         Open(nMonth, nDay);
-    }
-    void TearDown() override
-    {
-        m_pDlg.reset();
-        m_pResolution.reset();
     }
 
     QWidget* DialogWidget() { return m_pDlg->m_hWnd; }
@@ -51,15 +37,13 @@ protected:
         const auto boxes = DialogWidget()->findChildren<QGroupBox*>();
         return boxes.isEmpty() ? QRect() : boxes.front()->geometry();
     }
-
-    std::unique_ptr<platform::ScopedScreenResolution> m_pResolution;
 };
 
-TEST_P(ViewerHighDpiTest, RenderedAtTheDevicesPixels)
+TEST_F(ViewerHighDpiTest, RenderedAtTheDevicesPixels)
 {
-    OpenAt(GetParam().nDotsPerInch);
+    OpenDay();
     Render();
-    test::KeepPicture(m_image, std::string("viewer-") + GetParam().pszName);
+    test::KeepPicture(m_image, "viewer");
     const double ratio = test::ExpectedDevicePixelRatio();
     EXPECT_DOUBLE_EQ(m_image.devicePixelRatio(), ratio);
     EXPECT_NEAR(m_image.width(), DialogWidget()->width() * ratio, 1.0);
@@ -76,9 +60,9 @@ TEST_P(ViewerHighDpiTest, RenderedAtTheDevicesPixels)
     }
 }
 
-TEST_P(ViewerHighDpiTest, PanelsStayInTheirFrameAndTheStripUnderIt)
+TEST_F(ViewerHighDpiTest, PanelsStayInTheirFrameAndTheStripUnderIt)
 {
-    OpenAt(GetParam().nDotsPerInch);
+    OpenDay();
     const QRect frame = GroupBox();
     const QRect scripture = ClientInDialog(IDC_SCRIPTURE);
     const QRect comment = ClientInDialog(IDC_COMMENT);
@@ -95,19 +79,11 @@ TEST_P(ViewerHighDpiTest, PanelsStayInTheirFrameAndTheStripUnderIt)
     }
 }
 
-TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
+TEST_F(ViewerHighDpiTest, NothingIsCutOff)
 {
-    OpenAt(96);
-    std::vector<bool> fits96;
-    const std::vector<int> ids { IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY, IDC_TODAY, IDC_DATE_SELECTOR };
-    for (int nID : ids)
-        fits96.push_back(test::FitOf(Item(nID)->m_hWnd).bFits);
-
-    OpenAt(GetParam().nDotsPerInch);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        EXPECT_TRUE(fits96[i]) << ids[i] << " is cut off at 96";
-        EXPECT_TRUE(test::FitOf(Item(ids[i])->m_hWnd).bFits) << ids[i] << " is cut off";
-    }
+    OpenDay();
+    for (int nID : { IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY, IDC_TODAY, IDC_DATE_SELECTOR })
+        EXPECT_TRUE(test::FitOf(Item(nID)->m_hWnd).bFits) << nID << " is cut off";
     // The scripture fits its panel, every line inside the margin.
     EXPECT_FALSE(BarShown(IDC_SCRIPTURE));
     CRect rcPanel;
@@ -139,16 +115,16 @@ TEST_P(ViewerHighDpiTest, NothingThatFitsAt96IsCutOff)
 // The long comment's bar: the system's scroll bar, as wide as its metric
 // says, along the whole right edge of the panel's client area, with the
 // style's arrows at both ends.
-TEST_P(ViewerHighDpiTest, ScrollBarIsTheSystemsAlongTheRightEdge)
+TEST_F(ViewerHighDpiTest, ScrollBarIsTheSystemsAlongTheRightEdge)
 {
-    OpenAt(GetParam().nDotsPerInch);
+    OpenDay();
     Render();
     ASSERT_TRUE(BarShown(IDC_COMMENT));
     const auto* pBar = Item(IDC_COMMENT)->m_hWnd->findChild<QScrollBar*>();
     const QRect client = ClientInDialog(IDC_COMMENT);
     const QRect bar(pBar->mapTo(DialogWidget(), QPoint(0, 0)), pBar->size());
     const int nBar = GetSystemMetrics(SM_CXVSCROLL);
-    EXPECT_EQ(nBar, GetParam().nDotsPerInch / 6) << "16 pixels at 96 dots per inch";
+    EXPECT_EQ(nBar, test::ExpectedDotsPerInch() / 6) << "16 pixels at 96 dots per inch";
     EXPECT_EQ(bar, QRect(client.right() + 1 - nBar, client.top(), nBar, client.height()));
     // The arrows: dark ink near either end of the bar, none in the middle of
     // the track below the thumb.
@@ -161,9 +137,9 @@ TEST_P(ViewerHighDpiTest, ScrollBarIsTheSystemsAlongTheRightEdge)
 
 // Each push button with the focus: its dotted focus frame (the style draws
 // it with a pattern brush) holds its whole label, with room to spare.
-TEST_P(ViewerHighDpiTest, FocusFrameHoldsEachButtonsLabel)
+TEST_F(ViewerHighDpiTest, FocusFrameHoldsEachButtonsLabel)
 {
-    OpenAt(GetParam().nDotsPerInch);
+    OpenDay();
     for (int nID : { IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY, IDC_TODAY }) {
         Item(nID)->SetFocus();
         const platform::PaintRecord record = Painted(nID);
@@ -201,10 +177,10 @@ int DrawnWidth(const QFontMetrics& metrics, const QString& label)
                                          << " pixels, has " << area.rect.width() << " x " << area.rect.height();
 }
 
-TEST_P(ViewerHighDpiTest, DateSelectorShowsEveryLabelOfEveryStyleWholeClosedAndDropped)
+TEST_F(ViewerHighDpiTest, DateSelectorShowsEveryLabelOfEveryStyleWholeClosedAndDropped)
 {
     for (const DateStyle nStyle : { kStyleFullPadded, kStyleFull, kStyleShortPadded, kStyleShort }) {
-        OpenAt(GetParam().nDotsPerInch, MakeYearText(test::kYear, nStyle), 9, 30);
+        OpenDay(MakeYearText(test::kYear, nStyle), 9, 30);
         CWnd* pSelector = Item(IDC_DATE_SELECTOR);
         ASSERT_EQ(SelectorCount(), 365);
         const platform::LabelArea closed = platform::ClosedLabelArea(pSelector);
@@ -220,19 +196,17 @@ TEST_P(ViewerHighDpiTest, DateSelectorShowsEveryLabelOfEveryStyleWholeClosedAndD
         }
         if (nStyle == kStyleFullPadded) {
             Render();
-            test::KeepPicture(m_image, std::string("selector-closed-") + GetParam().pszName);
-            test::KeepPicture(
-                platform::RenderDroppedList(pSelector), std::string("selector-dropped-") + GetParam().pszName);
+            test::KeepPicture(m_image, "selector-closed");
+            test::KeepPicture(platform::RenderDroppedList(pSelector), "selector-dropped");
         }
     }
 }
 
-TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
+TEST_F(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
 {
-    const platform::ScopedScreenResolution resolution(GetParam().nDotsPerInch);
     CAboutDlg about;
     ASSERT_TRUE(about.Create());
-    test::KeepPicture(platform::RenderWindow(&about), std::string("about-") + GetParam().pszName);
+    test::KeepPicture(platform::RenderWindow(&about), "about");
     int nTexts = 0;
     for (QWidget* control : about.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(about.m_hWnd->rect().contains(control->geometry()));
@@ -244,7 +218,5 @@ TEST_P(ViewerHighDpiTest, AboutBoxShowsItsTextsWhole)
     }
     EXPECT_EQ(nTexts, 3) << "name and version, copyright, OK";
 }
-
-INSTANTIATE_TEST_SUITE_P(LogicalResolutions, ViewerHighDpiTest, test::LogicalResolutions(), CaseName());
 
 } // namespace
