@@ -5,17 +5,24 @@
 #include "textfile/LabelSearch.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 namespace {
 
-// The bytes of the entry window, as many as the text holds there.
-std::string ReadWindowBytes(const DataDescriptor& file, const EntryWindow& window)
+// The bytes of the entry window, as many as the text holds there; nothing
+// when the read fails, with errno saying why.
+std::optional<std::string> ReadWindowBytes(const DataDescriptor& file, const EntryWindow& window)
 {
     if (window.nStart < 0 || window.nLength == 0)
-        return {};
+        return std::string();
     std::string strBytes(static_cast<std::size_t>(window.nLength), '\0');
-    strBytes.resize(ReadDataAt(file, strBytes.data(), strBytes.size(), window.nStart));
+    const auto nRead = ReadDataAt(file, strBytes.data(), strBytes.size(), window.nStart);
+    if (!nRead)
+        return std::nullopt;
+    strBytes.resize(*nRead);
     return strBytes;
 }
 
@@ -63,13 +70,23 @@ DayEntry ReadDayEntry(const std::string& strTextFile, const DayOffsetTable& aTab
         entry.status = EntryStatus::TextUnreadable;
         return entry;
     }
-    std::string strText = ReadWindowBytes(text, *window);
+    auto strRead = ReadWindowBytes(text, *window);
+    if (!strRead) {
+        entry.status = EntryStatus::TextUnreadable;
+        entry.fault = FaultOfError(errno);
+        return entry;
+    }
+    std::string strText = std::move(*strRead);
     entry.status = HoldsTheTablesLabels(strText, *window, nDayIndex, nYear) ? EntryStatus::Read : EntryStatus::Stale;
     // The entry ends at its first zero byte.
     const std::size_t nZero = strText.find('\0');
     if (nZero != std::string::npos)
         strText.resize(nZero);
-    ExpandUnixLineEnds(strText);
+    // The day's own bytes run up to the next day's label, where the read
+    // reaches it.
+    const auto nEntryLength
+        = window->nNextLabelAt >= 0 ? static_cast<std::size_t>(window->nNextLabelAt) : std::string::npos;
+    ExpandUnixLineEnds(strText, nEntryLength);
     NormalizeEntryText(strText);
     SplitEntry(strText, entry.strScripture, entry.strComment);
     return entry;

@@ -36,7 +36,7 @@ enum class EntryStatus {
     Stale,
     // The table records no entry for that day; the text was not opened.
     NotRecorded,
-    // The text could not be opened as a yearly text.
+    // The text could not be opened as a yearly text, or not be read.
     TextUnreadable,
 };
 
@@ -44,7 +44,7 @@ struct DayEntry {
     EntryStatus status = EntryStatus::NotRecorded;
     std::string strScripture;
     std::string strComment;
-    // Why the text could not be opened, when it could not.
+    // Why the text could not be opened or read, when it could not.
     FileFault fault;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace {
 
@@ -15,17 +16,19 @@ bool IsLineEnd(char ch)
 
 }
 
-void ExpandUnixLineEnds(std::string& strText)
+void ExpandUnixLineEnds(std::string& strText, std::size_t nEntryLength)
 {
-    if (strText.find(kCR) != std::string::npos || strText.find(kLF) == std::string::npos)
+    const std::string_view strEntry = std::string_view(strText).substr(0, nEntryLength);
+    if (strEntry.find(kCR) != std::string_view::npos || strEntry.find(kLF) == std::string_view::npos)
         return;
     std::string strExpanded;
     strExpanded.reserve(strText.size() * 2);
-    for (const char ch : strText) {
+    for (const char ch : strEntry) {
         if (ch == kLF)
             strExpanded += kCR;
         strExpanded += ch;
     }
+    strExpanded += std::string_view(strText).substr(strEntry.size());
     strText = std::move(strExpanded);
 }
 

@@ -11,9 +11,11 @@ inline constexpr std::size_t kEntryReadLimit = 16383;
 // still holds the line break and the blank line that end its comment.
 inline constexpr std::size_t kEntryOverlap = 30;
 
-// A text saved with Unix line ends (LF but no CR at all) is read as if
-// every LF were CR LF; a text with any CR is left as it is.
-void ExpandUnixLineEnds(std::string& strText);
+// An entry saved with Unix line ends (LF but no CR at all) is read as if
+// every LF were CR LF; one with any CR is left as it is. The entry is the
+// text's first nEntryLength bytes; what follows (the start of the next
+// day's entry, read with it) is left as it is, whatever its line ends.
+void ExpandUnixLineEnds(std::string& strText, std::size_t nEntryLength = std::string::npos);
 
 // Drops the heading line and the blank lines after it, and joins lines that
 // a single CR LF wraps with one blank. Blank-line breaks stay. A text

@@ -80,7 +80,8 @@ DataFilePtr OpenDataFile(const std::string& strPath, FileFault* pFault)
     return DataFilePtr(pFile);
 }
 
-std::size_t ReadDataAt(const DataDescriptor& file, char* pBuffer, std::size_t nLength, std::int64_t nOffset)
+std::optional<std::size_t> ReadDataAt(
+    const DataDescriptor& file, char* pBuffer, std::size_t nLength, std::int64_t nOffset)
 {
     std::size_t nRead = 0;
     while (nRead < nLength) {
@@ -88,7 +89,9 @@ std::size_t ReadDataAt(const DataDescriptor& file, char* pBuffer, std::size_t nL
             = pread(file.Get(), pBuffer + nRead, nLength - nRead, static_cast<off_t>(nOffset + nRead));
         if (nResult < 0 && errno == EINTR)
             continue;
-        if (nResult <= 0)
+        if (nResult < 0)
+            return std::nullopt;
+        if (nResult == 0)
             break;
         nRead += static_cast<std::size_t>(nResult);
     }

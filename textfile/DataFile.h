@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct DataFileCloser {
@@ -48,6 +49,7 @@ DataDescriptor OpenDataDescriptor(const std::string& strPath, FileFault* pFault 
 DataFilePtr OpenDataFile(const std::string& strPath, FileFault* pFault = nullptr);
 
 // Reads up to nLength bytes at nOffset, as many as the file holds there, and
-// gives the count read: fewer at the end of the file, and only those read
-// before an error.
-std::size_t ReadDataAt(const DataDescriptor& file, char* pBuffer, std::size_t nLength, std::int64_t nOffset);
+// gives the count read: fewer at the end of the file. Nothing when a read
+// fails, with errno saying why.
+std::optional<std::size_t> ReadDataAt(
+    const DataDescriptor& file, char* pBuffer, std::size_t nLength, std::int64_t nOffset);

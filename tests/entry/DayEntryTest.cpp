@@ -112,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(DayEntry, EntryLayoutTest,
             "S one S two", "C" },
         EntryCase { "zero_byte_ends_the_entry",
             "January 01" + kBreak + std::string("S\0hidden", 8) + kBreak + "C" + kBreak, 1, "S", "" },
+        EntryCase { "lf_day_before_a_cr_lf_day",
+            "January 01\n\nS1 one\nS1 two\n\nC1\n\nJanuary 02" + kBreak + "S2" + kBreak + "C2" + kBreak, 1,
+            "S1 one S1 two", "C1" },
+        EntryCase { "lf_day_between_cr_lf_days",
+            "January 01" + kBreak + "S1" + kBreak + "C1" + kBreak + "January 02\n\nS2\n\nC2\n\nJanuary 03" + kBreak
+                + "S3" + kBreak + "C3" + kBreak,
+            2, "S2", "C2" },
+        EntryCase { "cr_lf_day_before_an_lf_day",
+            "January 01" + kBreak + "S1" + kBreak + "C1" + kBreak + "January 02\n\nS2\n\nC2\n\n", 1, "S1", "C1" },
         EntryCase { "middle_of_three_days",
             "January 01" + kBreak + "S1" + kBreak + "C1" + kBreak + "January 02" + kBreak + "S2" + kBreak + "C2"
                 + kBreak + "January 03" + kBreak + "S3" + kBreak + "C3" + kBreak,
@@ -252,7 +261,7 @@ TEST_P(EntryWindowTest, ReachesPastTheNextLabelOrToTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(DayEntry, EntryWindowTest,
     testing::Values(WindowCase { "to_30_bytes_past_the_next_label", 1, 3, 100, 200 + kEntryOverlap },
-        WindowCase { "cut_at_the_read_limit", 2, 3, 300, kEntryReadLimit },
+        WindowCase { "cut_at_the_read_limit", 2, 3, 300, 16383 },
         WindowCase { "last_entry_runs_to_the_end", 3, 3, 20000, 100 },
         WindowCase { "last_recorded_entry_runs_to_the_end", 2, 2, 300, kEntryReadLimit }),
     CaseName());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -66,6 +67,33 @@ INSTANTIATE_TEST_SUITE_P(EntryText, SplitEntryTest,
     CaseName());
 
 class ExpandUnixLineEndsTest : public testing::TestWithParam<TextCase> { };
+
+struct EntryLengthCase {
+    const char* pszName;
+    std::string strInput;
+    std::size_t nEntryLength;
+    std::string strExpected;
+};
+
+class EntryLineEndsTest : public testing::TestWithParam<EntryLengthCase> { };
+
+// The entry's own bytes decide; those of the next day's heading read with
+// it are left as they stand.
+TEST_P(EntryLineEndsTest, AreDecidedOnTheEntrysOwnBytes)
+{
+    std::string strText = GetParam().strInput;
+    ExpandUnixLineEnds(strText, GetParam().nEntryLength);
+    EXPECT_EQ(strText, GetParam().strExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryText, EntryLineEndsTest,
+    testing::Values(EntryLengthCase { "unix_entry_before_a_windows_heading", "H\n\nA\n\nNext\r\n\r\nS", 6,
+                        "H\r\n\r\nA\r\n\r\nNext\r\n\r\nS" },
+        EntryLengthCase {
+            "windows_entry_before_a_unix_heading", "H\r\n\r\nA\r\n\r\nNext\n\nS", 10, "H\r\n\r\nA\r\n\r\nNext\n\nS" },
+        EntryLengthCase { "unix_entry_before_a_unix_heading", "H\n\nA\n\nNext\n\nS", 6, "H\r\n\r\nA\r\n\r\nNext\n\nS" },
+        EntryLengthCase { "length_past_the_text", "H\n\nA", 100, "H\r\n\r\nA" }),
+    CaseName());
 
 TEST_P(ExpandUnixLineEndsTest, TurnsLoneLineFeedsIntoLineEndsOnlyWithoutAnyCR)
 {
