@@ -12,11 +12,12 @@ std::int64_t Nanoseconds(const timespec& time)
     return std::int64_t { time.tv_sec } * kNsPerSecond + time.tv_nsec;
 }
 
+#ifdef STATX_BTIME
+std::int64_t Nanoseconds(const statx_timestamp& time)
+{
+    return std::int64_t { time.tv_sec } * kNsPerSecond + time.tv_nsec;
 }
 
-namespace {
-
-#ifdef STATX_BTIME
 // From the file or, with an empty path and AT_EMPTY_PATH, from the open
 // descriptor dirfd.
 std::optional<FileStatus> QueryStatx(int dirfd, const char* pszPath, int nFlags)
@@ -24,14 +25,7 @@ std::optional<FileStatus> QueryStatx(int dirfd, const char* pszPath, int nFlags)
     struct statx info { };
     if (statx(dirfd, pszPath, nFlags, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
         return std::nullopt;
-    FileStatus status;
-    status.bRegular = S_ISREG(info.stx_mode);
-    status.nSize = static_cast<std::int64_t>(info.stx_size);
-    status.nModified = info.stx_mtime.tv_sec;
-    // Some file systems report the birth time as present but zero.
-    const bool bHasBirth = (info.stx_mask & STATX_BTIME) != 0 && info.stx_btime.tv_sec != 0;
-    status.nCreated = bHasBirth ? info.stx_btime.tv_sec : status.nModified;
-    return status;
+    return FileStatusOfStatx(info);
 }
 #endif
 
@@ -42,10 +36,27 @@ FileStatus StatusOf(const struct stat& plain)
     status.nSize = static_cast<std::int64_t>(plain.st_size);
     status.nModified = plain.st_mtime;
     status.nCreated = plain.st_mtime;
+    status.nCreatedNs = Nanoseconds(plain.st_mtim);
+    status.nChangedNs = Nanoseconds(plain.st_ctim);
     return status;
 }
 
 }
+
+#ifdef STATX_BTIME
+FileStatus FileStatusOfStatx(const struct statx& info)
+{
+    FileStatus status;
+    status.bRegular = S_ISREG(info.stx_mode);
+    status.nSize = static_cast<std::int64_t>(info.stx_size);
+    status.nModified = info.stx_mtime.tv_sec;
+    status.nChangedNs = Nanoseconds(info.stx_ctime);
+    const bool bHasBirth = (info.stx_mask & STATX_BTIME) != 0 && info.stx_btime.tv_sec != 0;
+    status.nCreated = bHasBirth ? info.stx_btime.tv_sec : info.stx_mtime.tv_sec;
+    status.nCreatedNs = Nanoseconds(bHasBirth ? info.stx_btime : info.stx_mtime);
+    return status;
+}
+#endif
 
 std::optional<FileStatus> QueryFileStatus(const std::string& strPath)
 {

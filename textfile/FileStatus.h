@@ -4,16 +4,31 @@
 #include <optional>
 #include <string>
 
-// What the loader needs to know of a file by name. Times are whole seconds
-// since 1970-01-01 UTC.
+#include <sys/stat.h>
+
+// What the loader needs to know of a file by name. Times count from
+// 1970-01-01 UTC, in whole seconds or in nanoseconds.
 struct FileStatus {
     bool bRegular = false;
     std::int64_t nSize = 0;
     // The birth time where the file system records one, else the last-write
-    // time: the time a rewritten index file was made.
+    // time: the time a rewritten index file was made. In seconds, and the
+    // same in nanoseconds.
     std::int64_t nCreated = 0;
+    std::int64_t nCreatedNs = 0;
     std::int64_t nModified = 0;
+    // The last change of the file or of its status, in nanoseconds: every
+    // write, every time set and every copy moves it on, and nothing can set
+    // it back, so a text copied in with its old times (cp -p, tar x,
+    // rsync -t) still changed now.
+    std::int64_t nChangedNs = 0;
 };
+
+#ifdef STATX_BTIME
+// The status that statx reports. A birth time reported as present but zero,
+// as some file systems do, is none.
+FileStatus FileStatusOfStatx(const struct statx& info);
+#endif
 
 // Offsets into the text are 32-bit signed, so no larger text can be indexed.
 inline constexpr std::int64_t kLargestTextFile = 2147483647;

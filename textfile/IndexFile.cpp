@@ -246,5 +246,5 @@ bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::in
 
 bool IsIndexMadeAfterText(const FileStatus& index, const FileStatus& text)
 {
-    return index.nCreated > text.nModified;
+    return index.nCreated > text.nModified && index.nCreatedNs >= text.nChangedNs;
 }

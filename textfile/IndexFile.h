@@ -48,7 +48,12 @@ bool MayHoldIndexLeftovers(const std::string& strIndexPath);
 // damaged.
 bool IsIndexUsable(const DayOffsetTable& aTable, std::int64_t nTextSize, std::int32_t nDaysInYear);
 
-// Whether an index of that status was made strictly later than the text of
-// that status was last written, in whole seconds: an index of the same
-// second may predate the text's last change.
+// Whether an index of that status was made after the text of that status
+// was last written, in a later second, since an index of the same second
+// may predate the text's last change; and not before the text's last status
+// change, to the nanosecond, so that a text copied in with its old times
+// over an index of another text is not taken for the one indexed. The file
+// system stamps both in ticks of a few milliseconds: an index made in the
+// very tick of the text's change counts, and should a copy of another text
+// fall in that tick, the check of each entry shown finds it out.
 bool IsIndexMadeAfterText(const FileStatus& index, const FileStatus& text);

@@ -291,6 +291,18 @@ class HostileStartup
     : public HostileFixture
     , public testing::WithParamInterface<HostileCase> { };
 
+// The permissions taken from the text change its status after the index
+// was put there, which makes that index stale: the same bytes are put there
+// again, as a file made after them.
+void PutIndexAgain()
+{
+    if (!fs::is_regular_file(fs::symlink_status(kIndex)))
+        return;
+    const std::string strBytes = ReadFile(kIndex);
+    fs::remove(kIndex);
+    PutIndexBytes(strBytes);
+}
+
 std::optional<DayOffsetTable> IndexTableOnDisk()
 {
     if (!fs::is_regular_file(fs::symlink_status(kIndex)))
@@ -306,6 +318,8 @@ TEST_P(HostileStartup, ShowsTheRightEntryOrTheLoadErrorAndWritesOnlyTheIndex)
         m_folder.MakeWorkReadOnly();
     if (row.folder == Folder::TextUnreadable)
         fs::permissions(kText, fs::perms::owner_read | fs::perms::owner_write);
+    if (row.folder != Folder::Writable)
+        PutIndexAgain();
     const TreeSnapshot before = m_folder.Snapshot();
 
     bool bStarted = false;

@@ -1,7 +1,8 @@
 // Whole start-ups of quorvel-text beside an index that passes every check of
 // the start-up but was made from another text, or for another year of the
-// same stem: a copy of a corrected text that kept its size and an older
-// time, an index of 1900 in 2000, an index of a text in another date style.
+// same stem: an index made later from a text of the same size (on a file
+// system without status-change times, or copied in), an index of 1900 in
+// 2000, an index of a text in another date style.
 // The first day whose entry does not fit the index, at the start-up, after
 // Next Day or after a pick, has the text scanned again; from then on every
 // day shows its own entry, and the index left is what a fresh scan writes.
@@ -31,8 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The text's two ages: the text the index is made from is older than the
-// index, and so is the copy that replaces it.
+// The texts' two ages: the text the index is made from is older than the
+// index, and so is the text beside it.
 constexpr std::time_t kIndexedTextAge = 7200;
 constexpr std::time_t kCopyAge = 3600;
 
@@ -112,42 +113,13 @@ void PrintTo(const StaleCase& row, std::ostream* pOut)
     *pOut << row.pszName;
 }
 
-// The caption and the two texts of each day the trace shows, in order.
-using Shown = std::array<std::string, 3>;
-
-std::vector<Shown> ShownDays(const std::string& strTrace)
-{
-    std::vector<Shown> aShown;
-    std::istringstream lines(strTrace);
-    Shown current;
-    for (std::string strLine; std::getline(lines, strLine);) {
-        if (strLine.starts_with("caption "))
-            current[0] = strLine.substr(8);
-        else if (strLine.starts_with("scripture "))
-            current[1] = strLine.substr(10);
-        else if (strLine.starts_with("comment ")) {
-            current[2] = strLine.substr(8);
-            aShown.push_back(current);
-        }
-    }
-    return aShown;
-}
-
-std::size_t CountLines(const std::string& strTrace, const std::string& strLine)
-{
-    std::size_t nCount = 0;
-    std::istringstream lines(strTrace);
-    for (std::string strRead; std::getline(lines, strRead);)
-        nCount += strRead == strLine ? 1 : 0;
-    return nCount;
-}
-
 class StaleIndexStartup : public testing::TestWithParam<StaleCase> {
 protected:
     StaleIndexStartup()
     {
         fs::create_directory("work");
         fs::create_directory("fresh");
+        fs::create_directory("indexed");
         fs::current_path("work");
     }
 
@@ -160,14 +132,14 @@ TEST_P(StaleIndexStartup, EveryDayShowsItsOwnEntryAndTheIndexLeftIsAFreshScans)
     const std::string strText = TextFileName(scene.nYear);
     const std::string strIndex = IndexFileName(scene.nYear);
     const std::time_t nNow = std::time(nullptr);
-    WriteFile(strText, scene.strIndexedText);
-    SetFileTime(strText, nNow - kIndexedTextAge);
-    ASSERT_EQ(RunQuorvelText({ "--date", scene.strIndexDate }).nExit, 0);
-    ASSERT_TRUE(fs::exists(strIndex));
-    // Replaced as a copy that keeps an older time would replace it.
-    WriteFile("../replacement.txt", scene.strShownText);
-    SetFileTime("../replacement.txt", nNow - kCopyAge);
-    fs::rename("../replacement.txt", strText);
+    WriteFile(strText, scene.strShownText);
+    SetFileTime(strText, nNow - kCopyAge);
+    // Made after the text's last status change, in another folder, from the
+    // other text, and moved in with its own birth time.
+    WriteFile("../indexed/" + strText, scene.strIndexedText);
+    SetFileTime("../indexed/" + strText, nNow - kIndexedTextAge);
+    ASSERT_EQ(RunQuorvelText({ "--date", scene.strIndexDate }, "", "../indexed").nExit, 0);
+    fs::rename("../indexed/" + strIndex, strIndex);
 
     const int nDays = DaysInYear(scene.nYear);
     const int nStale = scene.nFirstStale;

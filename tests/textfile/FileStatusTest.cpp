@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -125,5 +128,70 @@ INSTANTIATE_TEST_SUITE_P(FileStatus, IndexAgeTest,
     testing::Values(AgeCase { "made_a_second_later", 1, true }, AgeCase { "made_in_the_same_second", 0, false },
         AgeCase { "made_a_second_earlier", -1, false }),
     CaseName());
+
+struct ChangeCase {
+    const char* pszName;
+    std::int64_t nIndexBornNs; // after the text's last status change
+    bool bCurrent;
+};
+
+class StatusChangeTest : public testing::TestWithParam<ChangeCase> { };
+
+// A text copied in with its old times over the index of another text has
+// changed status since the index was made: the index is not the text's.
+TEST_P(StatusChangeTest, IndexIsNotCurrentForATextChangedSinceItWasMade)
+{
+    constexpr std::int64_t kChanged = 1'700'000'000'123'456'789;
+    FileStatus text;
+    text.nModified = 1'600'000'000;
+    text.nChangedNs = kChanged;
+    FileStatus index;
+    index.nCreated = 1'700'000'000;
+    index.nCreatedNs = kChanged + GetParam().nIndexBornNs;
+    EXPECT_EQ(IsIndexMadeAfterText(index, text), GetParam().bCurrent);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileStatus, StatusChangeTest,
+    testing::Values(ChangeCase { "made_after_the_change", 1, true },
+        ChangeCase { "made_in_the_tick_of_the_change", 0, true }, ChangeCase { "made_before_the_change", -1, false },
+        ChangeCase { "made_a_second_before", -1'000'000'000, false }),
+    CaseName());
+
+#ifdef STATX_BTIME
+struct StatxCase {
+    const char* pszName;
+    unsigned nMask;
+    std::int64_t nBirth;
+    std::int64_t nCreated;
+};
+
+class StatxStatusTest : public testing::TestWithParam<StatxCase> { };
+
+// The last write stands in for a birth time that is not reported, or that
+// is reported as present but zero.
+TEST_P(StatxStatusTest, TakesTheBirthTimeOnlyWhereOneIsRecorded)
+{
+    struct statx info { };
+    info.stx_mask = STATX_BASIC_STATS | GetParam().nMask;
+    info.stx_mode = S_IFREG | 0644;
+    info.stx_size = 1234;
+    info.stx_btime = { GetParam().nBirth, 5, 0 };
+    info.stx_mtime = { 2000, 7, 0 };
+    info.stx_ctime = { 3000, 9, 0 };
+    const FileStatus status = FileStatusOfStatx(info);
+    EXPECT_TRUE(status.bRegular);
+    EXPECT_EQ(status.nSize, 1234);
+    EXPECT_EQ(status.nModified, 2000);
+    EXPECT_EQ(status.nCreated, GetParam().nCreated);
+    EXPECT_EQ(status.nCreatedNs, GetParam().nCreated * 1'000'000'000 + (GetParam().nCreated == 2000 ? 7 : 5));
+    EXPECT_EQ(status.nChangedNs, 3'000'000'000'009);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileStatus, StatxStatusTest,
+    testing::Values(StatxCase { "birth_recorded", STATX_BTIME, 1000, 1000 },
+        StatxCase { "birth_reported_as_present_but_0", STATX_BTIME, 0, 2000 },
+        StatxCase { "birth_not_reported", 0, 1000, 2000 }),
+    CaseName());
+#endif
 
 }

@@ -180,4 +180,33 @@ INSTANTIATE_TEST_SUITE_P(IndexFile, ReadIndexTest,
         ReadCase { "folder", [] { std::filesystem::create_directory("26.qvi"); }, false }),
     CaseName());
 
+struct CountCase {
+    const char* pszName;
+    std::int32_t nEntryCount;
+    std::int32_t nDaysInYear;
+    bool bUsable;
+};
+
+class EntryCountBoundTest : public testing::TestWithParam<CountCase> { };
+
+// Offsets that rise through all 366 day slots, within the text: only the
+// entry count can make the table unusable.
+TEST_P(EntryCountBoundTest, CountsNoMoreEntriesThanTheYearHasDays)
+{
+    constexpr std::int32_t kTextSize = 10000;
+    DayOffsetTable aTable {};
+    for (int nSlot = kFirstDaySlot; nSlot <= kLastDaySlot; ++nSlot)
+        aTable[static_cast<std::size_t>(nSlot)] = 10 * nSlot;
+    aTable[kTextSizeSlot] = kTextSize;
+    aTable[kEntryCountSlot] = GetParam().nEntryCount;
+    EXPECT_EQ(IsIndexUsable(aTable, kTextSize, GetParam().nDaysInYear), GetParam().bUsable);
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexFile, EntryCountBoundTest,
+    testing::Values(CountCase { "every_day_of_a_common_year", 365, 365, true },
+        CountCase { "one_more_than_a_common_year", 366, 365, false },
+        CountCase { "every_day_of_a_leap_year", 366, 366, true },
+        CountCase { "one_more_than_a_leap_year", 367, 366, false }),
+    CaseName());
+
 }

@@ -471,9 +471,11 @@ TEST(QuorvelText, TextUnreadableWhenTheDayIsShownFailsTheRun)
     ScopedTimeZone zone("UTC0");
     TempFolder folder;
     WriteOldText("26.txt", kYear2026);
-    ASSERT_EQ(RunQuorvelText(kDate).nExit, 0);
+    // Taken from the text before the index is made, or the index would
+    // predate the text's last status change. Root reads it all the same.
     std::filesystem::permissions(".", std::filesystem::perms(0755));
     std::filesystem::permissions("26.txt", std::filesystem::perms::none);
+    ASSERT_EQ(RunQuorvelText(kDate).nExit, 0);
     ExpectShown(RunQuorvelText(kDate, "", Unprivileged()), 1,
         LoadFailureText(InCurrentFolder("26.txt"), "Permission denied") + "\n");
 }
