@@ -2,10 +2,8 @@
 
 #include "textfile/DataFile.h"
 #include "textfile/LabelSearch.h"
-#include "textfile/TextWindow.h"
 
 #include <array>
-#include <cstdio>
 
 std::optional<DateStyle> DetectDateStyleInSample(std::string_view strSample, bool bTextEnds)
 {
@@ -20,15 +18,33 @@ std::optional<DateStyle> DetectDateStyleInSample(std::string_view strSample, boo
     return nFound;
 }
 
-std::optional<DateStyle> DetectTextDateStyle(const std::string& strPath)
+DetectedStyle DetectTextDateStyle(const std::string& strPath)
 {
+    DetectedStyle detected;
     const DataFilePtr pFile = OpenDataFile(strPath);
     if (!pFile)
-        return std::nullopt;
+        return detected;
     // One byte past the sample tells a label ending at its limit from the
     // start of a longer day number.
-    std::array<char, kTextWindowSize + 1> aSample {};
-    const std::size_t nRead = std::fread(aSample.data(), 1, aSample.size(), pFile.get());
-    const bool bTextEnds = nRead < aSample.size();
-    return DetectDateStyleInSample(std::string_view(aSample.data(), nRead), bTextEnds);
+    TextWindow window(pFile.get(), kTextWindowSize + 1);
+    const auto nInSample = DetectDateStyleInSample(window.Held(), window.TextEnds());
+
+    std::array<std::string, kStyleShort + 1> aLabels;
+    for (DateStyle nStyle = kStyleFullPadded; nStyle <= kStyleShort; ++nStyle)
+        aLabels[static_cast<std::size_t>(nStyle)] = FormatDateLabel(1, 2, nStyle);
+    auto heading = window.Find(aLabels, LabelPlace::LineStart);
+    // As by the first rule, a heading at the very first byte does not count.
+    if (heading && heading->nOffset == 0)
+        heading = window.Find(aLabels, LabelPlace::LineStart);
+
+    detected.nReadError = window.ReadError();
+    if (detected.nReadError != 0)
+        return detected;
+    if (heading) {
+        detected.nStyle = static_cast<DateStyle>(heading->nLabel);
+        detected.place = LabelPlace::LineStart;
+    } else {
+        detected.nStyle = nInSample;
+    }
+    return detected;
 }

@@ -107,6 +107,7 @@ bool CDayViewer::LoadAndShowToday()
 bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
+    m_bLineStartHeadings = false;
     auto text = QueryFileStatus(m_strTextFile);
     if (!text) {
         // The folder and its listing are looked at only when the text's
@@ -151,18 +152,23 @@ bool CDayViewer::LoadFromIndex(std::int64_t nTextSize)
 bool CDayViewer::LoadFromText()
 {
     m_nDateStyle = kStyleFullPadded;
+    m_bLineStartHeadings = false;
     // The text's state before anything of it is read, to be compared with
     // its state once the scan is done.
     const auto before = QueryFileState(m_strTextFile);
+    if (!before)
+        return ReportFailure(FaultOfError(errno));
+    // A text that could not be read to its end, or without a single day
+    // heading, is not loaded: it keeps the load error text in view and
+    // leaves no index behind.
     DetectDateStyle();
+    if (m_nReadError != 0)
+        return ReportFailure({ FileFault::Kind::SystemError, m_nReadError });
     FileFault fault;
     const DataFilePtr pText = OpenDataFile(m_strTextFile, &fault);
     if (!pText)
         return ReportFailure(fault);
     m_aDayOffsets.fill(0);
-    // A text that could not be read to its end, or without a single day
-    // heading, is not loaded: it keeps the load error text in view and
-    // leaves no index behind.
     const bool bFound = ScanTextFile(pText.get());
     if (m_nReadError != 0)
         return ReportFailure({ FileFault::Kind::SystemError, m_nReadError });
@@ -177,7 +183,10 @@ bool CDayViewer::LoadFromText()
     // the table describes, and an index written now would be newer than it:
     // the next start would take the index. Without one, it scans again.
     // A failure to write only means the same.
-    if (before && before == QueryFileState(m_strTextFile)) {
+    const auto after = QueryFileState(m_strTextFile);
+    if (!after)
+        return ReportFailure(FaultOfError(errno));
+    if (before == after) {
         WriteIndexFile(m_strIndexFile, m_aDayOffsets);
         m_bIndexWritten = true;
     }
@@ -209,13 +218,17 @@ bool CDayViewer::IsIndexCurrent() const
 
 void CDayViewer::DetectDateStyle()
 {
-    if (const auto nStyle = DetectTextDateStyle(m_strTextFile))
-        m_nDateStyle = *nStyle;
+    const DetectedStyle detected = DetectTextDateStyle(m_strTextFile);
+    if (detected.nStyle)
+        m_nDateStyle = *detected.nStyle;
+    m_bLineStartHeadings = detected.place == LabelPlace::LineStart;
+    m_nReadError = detected.nReadError;
 }
 
 bool CDayViewer::ScanTextFile(std::FILE* pStream)
 {
-    const TextScan scan = ScanDayLabels(pStream, m_nYear, m_nDateStyle,
+    const LabelPlace place = m_bLineStartHeadings ? LabelPlace::LineStart : LabelPlace::Anywhere;
+    const TextScan scan = ScanDayLabels(pStream, m_nYear, m_nDateStyle, place,
         [this](std::int32_t nDayIndex, std::int32_t nOffset, const std::string& strLabel) {
             m_aDayOffsets[static_cast<std::size_t>(nDayIndex)] = nOffset;
             m_host.InsertDayLabel(nDayIndex - 1, strLabel);

@@ -64,14 +64,17 @@ public:
     // in another ASCII case ("26.TXT"); m_strTextFile becomes its path. False
     // when the folder is missing or not a folder, or the text is missing,
     // cannot be opened or read, is not a regular file, is too large for
-    // 32-bit offsets or holds no day heading at all: m_strComment then names
-    // the text's absolute path and the reason above the load error text.
+    // 32-bit offsets or holds no day heading at all, or a seek, read or
+    // status query of the text fails: m_strComment then names the text's
+    // absolute path and the reason above the load error text.
     bool LoadDays();
-    // The index file was made strictly later than the text's last write;
-    // false when either file's status cannot be taken.
+    // The index file was made after the text's last write and its last
+    // status change, as IsIndexMadeAfterText tells; false when either
+    // file's status cannot be taken.
     bool IsIndexCurrent() const;
-    // Sets m_nDateStyle from January 2's heading near the start of the text;
-    // leaves it as it is when none is found.
+    // Sets m_nDateStyle from January 2's heading, and whether the headings
+    // stand at line starts; leaves the style as it is when none is found.
+    // A seek or read that fails is kept for the load to report.
     void DetectDateStyle();
     // Records each day's heading, lists its label and sets the size, the
     // entry count (at least 1) and today's day index. False when not a
@@ -152,6 +155,9 @@ private:
     std::string m_strDataFolder;
     // This start has written an index, or tried to.
     bool m_bIndexWritten = false;
-    // The errno of a read that ended the last scan early, 0 when none did.
+    // January 2's heading, and so every heading, stands at a line start.
+    bool m_bLineStartHeadings = false;
+    // The errno of a seek or read that ended the last detection or scan
+    // early, 0 when none did.
     int m_nReadError = 0;
 };

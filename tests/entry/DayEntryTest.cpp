@@ -35,8 +35,8 @@ ScannedText ScanText(const std::string& strPath)
     if (!pFile)
         throw std::runtime_error("cannot open " + strPath);
     ScannedText scanned;
-    const TextScan scan = ScanDayLabels(
-        pFile, kYear, kStyleFullPadded, [&scanned](std::int32_t nDayIndex, std::int32_t nOffset, const std::string&) {
+    const TextScan scan = ScanDayLabels(pFile, kYear, kStyleFullPadded, LabelPlace::LineStart,
+        [&scanned](std::int32_t nDayIndex, std::int32_t nOffset, const std::string&) {
             scanned.aTable[static_cast<std::size_t>(nDayIndex)] = nOffset;
         });
     std::fclose(pFile);

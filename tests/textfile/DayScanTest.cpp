@@ -38,11 +38,13 @@ struct ScanOutcome {
     std::vector<std::string> aLabels;
 };
 
-ScanOutcome ScanStream(std::FILE* pStream, std::int32_t nYear, DateStyle nStyle)
+constexpr LabelPlace kBothPlaces[] = { LabelPlace::LineStart, LabelPlace::Anywhere };
+
+ScanOutcome ScanStream(std::FILE* pStream, std::int32_t nYear, DateStyle nStyle, LabelPlace place)
 {
     ScanOutcome outcome;
-    outcome.scan = ScanDayLabels(
-        pStream, nYear, nStyle, [&outcome](std::int32_t nDayIndex, std::int32_t nOffset, const std::string& strLabel) {
+    outcome.scan = ScanDayLabels(pStream, nYear, nStyle, place,
+        [&outcome](std::int32_t nDayIndex, std::int32_t nOffset, const std::string& strLabel) {
             outcome.aDayIndexes.push_back(nDayIndex);
             outcome.aOffsets.push_back(nOffset);
             outcome.aLabels.push_back(strLabel);
@@ -50,15 +52,16 @@ ScanOutcome ScanStream(std::FILE* pStream, std::int32_t nYear, DateStyle nStyle)
     return outcome;
 }
 
-// Scans the text from a file, as the viewer's load does.
-ScanOutcome Scan(const std::string& strText, std::int32_t nYear, DateStyle nStyle)
+// Scans the text from a file, as the viewer's load does, taking the labels
+// in that place.
+ScanOutcome ScanIn(const std::string& strText, std::int32_t nYear, DateStyle nStyle, LabelPlace place)
 {
     TempFolder folder;
     WriteFile("text", strText);
     const DataFilePtr pFile = OpenDataFile("text");
     if (!pFile)
         throw std::runtime_error("cannot open the text");
-    ScanOutcome outcome = ScanStream(pFile.get(), nYear, nStyle);
+    ScanOutcome outcome = ScanStream(pFile.get(), nYear, nStyle, place);
     // Days are reported in order from January 1, each once, and counted.
     std::vector<std::int32_t> aInOrder(outcome.aDayIndexes.size());
     for (std::size_t nAt = 0; nAt < aInOrder.size(); ++nAt)
@@ -67,6 +70,17 @@ ScanOutcome Scan(const std::string& strText, std::int32_t nYear, DateStyle nStyl
     EXPECT_EQ(outcome.scan.nDaysFound, static_cast<std::int32_t>(outcome.aDayIndexes.size()));
     EXPECT_EQ(outcome.scan.nTextSize, static_cast<std::int32_t>(strText.size()));
     return outcome;
+}
+
+// A text whose headings stand at line starts, and no label anywhere else,
+// scans the same whether labels are taken at line starts or anywhere.
+ScanOutcome Scan(const std::string& strText, std::int32_t nYear, DateStyle nStyle)
+{
+    const ScanOutcome atLineStarts = ScanIn(strText, nYear, nStyle, LabelPlace::LineStart);
+    const ScanOutcome anywhere = ScanIn(strText, nYear, nStyle, LabelPlace::Anywhere);
+    EXPECT_EQ(atLineStarts.aOffsets, anywhere.aOffsets);
+    EXPECT_EQ(atLineStarts.aLabels, anywhere.aLabels);
+    return atLineStarts;
 }
 
 // A stream over a string that counts what the reader takes from it.
@@ -130,12 +144,14 @@ TEST_P(ReadOnceTest, ReadsEachByteOnce)
     std::string strText = built.strText;
     if (nMissing <= 365)
         strText.replace(static_cast<std::size_t>(built.aHeadings[static_cast<std::size_t>(nMissing - 1)]), 1, "_");
-    CountingStream stream(strText);
-    const ScanOutcome outcome = ScanStream(stream.File(), 2001, 1);
-    EXPECT_EQ(outcome.aLabels.size(), static_cast<std::size_t>(std::min(nMissing - 1, 365)));
-    EXPECT_EQ(outcome.scan.nTextSize, static_cast<std::int32_t>(strText.size()));
-    EXPECT_EQ(stream.m_nBytesRead, strText.size());
-    EXPECT_FALSE(stream.m_bSoughtBackAfterReading);
+    for (const LabelPlace place : kBothPlaces) {
+        CountingStream stream(strText);
+        const ScanOutcome outcome = ScanStream(stream.File(), 2001, 1, place);
+        EXPECT_EQ(outcome.aLabels.size(), static_cast<std::size_t>(std::min(nMissing - 1, 365)));
+        EXPECT_EQ(outcome.scan.nTextSize, static_cast<std::int32_t>(strText.size()));
+        EXPECT_EQ(stream.m_nBytesRead, strText.size());
+        EXPECT_FALSE(stream.m_bSoughtBackAfterReading);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DayScan, ReadOnceTest,
@@ -271,12 +287,118 @@ TEST(DayScan, TakesTheFirstWholeOccurrenceAfterThePreviousHeading)
     built.AddEntry("January 02", "S2", "See January 03.");
     built.AddEntry("January 03", "S3", "C3");
     built.AddEntry("January 04", "S4", "C4");
-    const ScanOutcome outcome = Scan(built.strText, 2001, 0);
+    const ScanOutcome outcome = ScanIn(built.strText, 2001, 0, LabelPlace::Anywhere);
 
     const auto nInComment = static_cast<std::int32_t>(built.strText.find("January 03."));
     EXPECT_EQ(outcome.aOffsets,
         (std::vector<std::int32_t> { built.aHeadings[0], built.aHeadings[1], nInComment, built.aHeadings[3] }));
 }
+
+// At line starts, the same text gives every day its heading.
+TEST(DayScan, AtLineStartsMentionsInsideEntriesDoNotCount)
+{
+    YearText built;
+    built.AddEntry("January 01", "Until January 03, then.", "C1");
+    built.AddEntry("January 02", "S2", "See January 03.");
+    built.AddEntry("January 03", "S3", "C3");
+    built.AddEntry("January 04", "S4", "C4");
+    EXPECT_EQ(ScanIn(built.strText, 2001, 0, LabelPlace::LineStart).aOffsets, built.aHeadings);
+}
+
+struct LineStartCase {
+    const char* pszName;
+    std::function<YearText()> build;
+};
+
+class LineStartScanTest : public testing::TestWithParam<LineStartCase> { };
+
+// Ten days whose headings the built text records, each found where it
+// stands.
+TEST_P(LineStartScanTest, FindsEveryHeadingWhereItStands)
+{
+    const YearText built = GetParam().build();
+    const ScanOutcome outcome = ScanIn(built.strText, 2001, kStyleFull, LabelPlace::LineStart);
+    EXPECT_EQ(outcome.aOffsets, built.aHeadings);
+}
+
+// Ten days of 2001 in the form "January 1", built by addDay.
+YearText TenDays(const std::function<void(YearText&, int nDayIndex, const std::string& strLabel)>& addDay)
+{
+    YearText built;
+    for (int nDayIndex = 1; nDayIndex <= 10; ++nDayIndex)
+        addDay(built, nDayIndex, FormatDateLabel(1, nDayIndex, kStyleFull));
+    return built;
+}
+
+// The heading stands after strBefore on its line.
+YearText HeadingsAfter(const std::string& strBefore)
+{
+    return TenDays([&strBefore](YearText& built, int nDayIndex, const std::string& strLabel) {
+        built.strText += strBefore;
+        built.AddEntry(strLabel, ScriptureOf(nDayIndex), CommentOf(nDayIndex));
+    });
+}
+
+// Each day's comment names the next day mid-sentence.
+YearText NextDayNamedInEachComment()
+{
+    return TenDays([](YearText& built, int nDayIndex, const std::string& strLabel) {
+        const std::string strNext = nDayIndex < 10 ? FormatDateLabel(1, nDayIndex + 1, kStyleFull) : "the next day";
+        built.AddEntry(strLabel, ScriptureOf(nDayIndex), "Tomorrow, " + strNext + ", too.");
+    });
+}
+
+// January 5's heading alone stands mid-line; its label stands at no line
+// start, so it is taken where it first stands whole, and the days after it
+// are found at their line starts again.
+YearText OneHeadingMidLine()
+{
+    return TenDays([](YearText& built, int nDayIndex, const std::string& strLabel) {
+        if (nDayIndex == 5)
+            built.strText += "** ";
+        built.AddEntry(strLabel, ScriptureOf(nDayIndex), CommentOf(nDayIndex));
+    });
+}
+
+// Blanks before January 2's heading fill the end of the first read and
+// the start of the next: the window keeps knowing that its line began with
+// them.
+YearText BlanksAcrossTheFirstRead()
+{
+    YearText built;
+    built.AddEntry("January 1", std::string(kScanReadSize - 100, 's'), "C1");
+    built.strText += std::string(kScanReadSize - built.strText.size() - 5, ' ') + std::string(10, '\t');
+    built.AddEntry("January 2", "S2", "C2");
+    built.AddEntry("January 3", "S3", "C3");
+    return built;
+}
+
+// The same with an ordinary byte among the blanks: January 2's heading
+// then stands mid-line, and is taken there only as no other follows.
+YearText MentionAcrossTheFirstRead()
+{
+    YearText built = BlanksAcrossTheFirstRead();
+    built.strText[kScanReadSize - 10] = 'x';
+    return built;
+}
+
+INSTANTIATE_TEST_SUITE_P(DayScan, LineStartScanTest,
+    testing::Values(LineStartCase { "next_day_named_in_each_comment", NextDayNamedInEachComment },
+        LineStartCase { "headings_after_blanks_and_tabs", [] { return HeadingsAfter(" \t "); } },
+        LineStartCase { "cr_only_line_ends", [] { return BuildYearText(2001, kStyleFull, 10, PlainEntry, "\r"); } },
+        LineStartCase { "lf_only_line_ends", [] { return BuildYearText(2001, kStyleFull, 10, PlainEntry, "\n"); } },
+        LineStartCase { "january_1_after_a_byte_order_mark",
+            [] {
+                YearText built = BuildYearText(2001, kStyleFull, 10);
+                built.strText.insert(0, "\xEF\xBB\xBF");
+                for (std::int32_t& nHeading : built.aHeadings)
+                    nHeading += 3;
+                return built;
+            } },
+        LineStartCase { "one_heading_mid_line", OneHeadingMidLine },
+        LineStartCase { "blanks_across_the_first_read", BlanksAcrossTheFirstRead },
+        LineStartCase { "mention_across_the_first_read", MentionAcrossTheFirstRead }),
+    CaseName());
 
 TEST(DayScan, LabelFollowedByADigitInTheNextReadIsNotTaken)
 {
