@@ -7,11 +7,15 @@ constexpr int kNoonHour = 12;
 
 }
 
-LocalDate LocalDateOf(std::time_t nTime)
+std::optional<LocalDate> LocalDateOf(std::time_t nTime)
 {
     std::tm local {};
-    localtime_r(&nTime, &local);
-    return { local.tm_year + kBaseYear, local.tm_mon + 1, local.tm_mday, local.tm_yday };
+    if (localtime_r(&nTime, &local) == nullptr)
+        return std::nullopt;
+    const std::int64_t nYear = std::int64_t { local.tm_year } + kBaseYear;
+    if (nYear < kFirstClockYear || nYear > kLastClockYear)
+        return std::nullopt;
+    return LocalDate { static_cast<std::int32_t>(nYear), local.tm_mon + 1, local.tm_mday, local.tm_yday };
 }
 
 std::time_t LocalNoon(std::int32_t nYear, std::int32_t nMonth, std::int32_t nDay)

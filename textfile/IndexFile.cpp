@@ -202,6 +202,8 @@ bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable)
 
 void RemoveIndexLeftovers(const std::string& strIndexPath)
 {
+    if (strIndexPath.empty())
+        return;
     DIR* pFolder = opendir(FolderName(FolderOf(strIndexPath)).c_str());
     if (!pFolder)
         return;

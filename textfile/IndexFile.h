@@ -31,6 +31,7 @@ bool WriteIndexFile(const std::string& strPath, const DayOffsetTable& aTable);
 // crash have left: regular files whose names have the writer's temporary
 // pattern, and nothing else. A write still under way in another process
 // then fails, which is harmless, since the index is only a cache.
+// An empty path names no index and no folder: nothing is removed.
 void RemoveIndexLeftovers(const std::string& strIndexPath);
 
 // Whether the index file's folder may hold such leftovers: there is no index,

@@ -17,11 +17,13 @@ void CConsoleHost::Trace(const std::string& strLine)
 
 void CConsoleHost::ResetDayList()
 {
+    m_nLabels = 0;
     Trace("reset");
 }
 
 void CConsoleHost::InsertDayLabel(int nPosition, const std::string& strLabel)
 {
+    ++m_nLabels;
     Trace("insert " + std::to_string(nPosition) + " " + EscapeTraceText(strLabel));
 }
 

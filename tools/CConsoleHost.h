@@ -18,6 +18,8 @@ public:
     void Attach(const CDayViewer& viewer) { m_pViewer = &viewer; }
 
     const std::string& Caption() const { return m_strCaption; }
+    // How many labels the day list holds.
+    int LabelCount() const { return m_nLabels; }
 
     void ResetDayList() override;
     void InsertDayLabel(int nPosition, const std::string& strLabel) override;
@@ -33,4 +35,5 @@ private:
     bool m_bTrace;
     const CDayViewer* m_pViewer = nullptr;
     std::string m_strCaption;
+    int m_nLabels = 0;
 };

@@ -105,7 +105,7 @@ std::optional<std::time_t> ParseLocalNoon(std::string_view strDate)
 }
 
 // Runs the trace commands on standard input; the exit status.
-int RunCommands(CDayViewer& viewer, std::ostream& out, std::ostream& err)
+int RunCommands(CDayViewer& viewer, const CConsoleHost& host, std::ostream& out, std::ostream& err)
 {
     std::string strLine;
     while (std::getline(std::cin, strLine)) {
@@ -136,9 +136,10 @@ int RunCommands(CDayViewer& viewer, std::ostream& out, std::ostream& err)
                 err << kProgram << ": bad list position in command: " << EscapeTraceText(strLine) << '\n';
                 return kExitUsage;
             }
-            // The dialog ignores a selection change that leaves no position
-            // (-1); no list reports any other negative one.
-            if (nPosition >= 0)
+            // As in the dialog, only a position of the list can be picked:
+            // the dialog ignores a selection change that leaves no position
+            // (-1), and no list reports one past its end.
+            if (nPosition >= 0 && nPosition < host.LabelCount())
                 viewer.GoToListPosition(nPosition);
         } else {
             err << kProgram << ": unknown command: " << EscapeTraceText(strLine) << '\n';
@@ -226,7 +227,7 @@ int main(int argc, char** argv)
     const bool bStarted = viewer.Start();
     if (options.bTrace) {
         out << "start " << (bStarted ? 1 : 0) << '\n';
-        return output.Finish(RunCommands(viewer, out, output.Err()));
+        return output.Finish(RunCommands(viewer, host, out, output.Err()));
     }
 
     // A text that could not be read when the day was shown fails the run as

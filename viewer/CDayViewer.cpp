@@ -37,18 +37,26 @@ CDayViewer::CDayViewer(CViewerHost& host, Clock clock, std::string strFolder, st
 
 void CDayViewer::PrepareToday()
 {
-    const LocalDate today = LocalDateOf(m_clock());
+    const auto today = LocalDateOf(m_clock());
 
     m_strComment = LoadErrorText();
     m_aNamedPaths.clear();
 
-    m_nYear = today.nYear;
-    m_nMonth = today.nMonth;
-    m_nDay = today.nDay;
-    m_nYearDay = today.nYearDay;
+    m_bClockInRange = today.has_value();
+    const LocalDate date = today.value_or(LocalDate {});
+    m_nYear = date.nYear;
+    m_nMonth = date.nMonth;
+    m_nDay = date.nDay;
+    m_nYearDay = date.nYearDay;
 
-    const std::string strTextName = TextFileName(m_nYear);
     m_strFolder = m_strFolderGiven;
+    // Without a year there are no files to name.
+    if (!today) {
+        m_strIndexFile.clear();
+        m_strTextFile.clear();
+        return;
+    }
+    const std::string strTextName = TextFileName(m_nYear);
     std::string strText = JoinPath(m_strFolder, strTextName);
     if (!m_strFolderGiven.empty()) {
         // "quorvel ~/Daily/26.txt": the text named where its folder goes.
@@ -108,6 +116,13 @@ bool CDayViewer::LoadDays()
 {
     m_nDateStyle = kStyleFullPadded;
     m_bLineStartHeadings = false;
+    if (!m_bClockInRange) {
+        // No year names a text: the folder is named.
+        const std::string strFolder = AbsoluteFolder(m_strFolder);
+        m_strComment = LoadFailureText(strFolder, kClockOutOfRange);
+        m_aNamedPaths = { strFolder };
+        return false;
+    }
     auto text = QueryFileStatus(m_strTextFile);
     if (!text) {
         // The folder and its listing are looked at only when the text's
@@ -336,13 +351,17 @@ DayEntry CDayViewer::ReadCurrentEntry() const
 
 void CDayViewer::SetTitle(std::int32_t nDayIndex)
 {
+    // A day index that is no day of the year has no date to name: the
+    // caption stays as it is.
+    if (nDayIndex < 1 || nDayIndex > DaysInYear(m_nYear))
+        return;
     m_host.SetCaption(FormatWindowTitle(m_nYear, nDayIndex));
 }
 
 void CDayViewer::GoToday()
 {
-    const LocalDate today = LocalDateOf(m_clock());
-    if (m_bLoaded && today.nYear == m_nYear && today.nYearDay == m_nYearDay) {
+    const auto today = LocalDateOf(m_clock());
+    if (m_bLoaded && today && today->nYear == m_nYear && today->nYearDay == m_nYearDay) {
         m_nCurrentDay = m_nYearDay + 1;
         ShowSelectedDay();
         return;
@@ -371,7 +390,9 @@ void CDayViewer::GoNext()
 
 void CDayViewer::GoPrevious()
 {
-    m_nCurrentDay = m_nCurrentDay == 1 ? m_nEntryCount : m_nCurrentDay - 1;
+    // From January 1, and from a day past the text's last entry, to the last
+    // entry.
+    m_nCurrentDay = m_nCurrentDay <= 1 || m_nCurrentDay > m_nEntryCount ? m_nEntryCount : m_nCurrentDay - 1;
     ShowSelectedDay();
 }
 

@@ -56,7 +56,9 @@ public:
 
     // Reads the clock once and sets the date fields, the folder of the
     // year's files, both file names in it and the load error text in
-    // m_strComment.
+    // m_strComment. A clock whose date lies outside the years 1 to 9999, or
+    // that the local-time conversion cannot convert, gives no date and no
+    // file names: the load then fails and says so.
     void PrepareToday();
     // Fills the day table and the day list from a current and sound index
     // file, or else by scanning the text and writing a new index. The text
@@ -66,7 +68,9 @@ public:
     // cannot be opened or read, is not a regular file, is too large for
     // 32-bit offsets or holds no day heading at all, or a seek, read or
     // status query of the text fails: m_strComment then names the text's
-    // absolute path and the reason above the load error text.
+    // absolute path and the reason above the load error text. False too,
+    // with the folder's absolute path and the reason, when the clock gave no
+    // date.
     bool LoadDays();
     // The index file was made after the text's last write and its last
     // status change, as IsIndexMadeAfterText tells; false when either
@@ -92,7 +96,8 @@ public:
     // then cannot be loaded leaves the viewer unloaded, with the file and the
     // reason shown.
     void ShowEntry();
-    // Sets the caption "Quorvel for <weekday>, <date>" for that day index.
+    // Sets the caption "Quorvel for <weekday>, <date>" for that day index;
+    // one that is no day of the year leaves the caption as it is.
     void SetTitle(std::int32_t nDayIndex);
 
     std::int32_t m_nYear = 0;
@@ -155,6 +160,8 @@ private:
     std::string m_strDataFolder;
     // This start has written an index, or tried to.
     bool m_bIndexWritten = false;
+    // The clock gave a date of the years 1 to 9999.
+    bool m_bClockInRange = false;
     // January 2's heading, and so every heading, stands at a line start.
     bool m_bLineStartHeadings = false;
     // The errno of a seek or read that ended the last detection or scan

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -103,7 +106,7 @@ TEST_P(LocalNoonTest, StaysOnItsDate)
 {
     const auto& c = GetParam();
     ScopedTimeZone zone(c.pszZone);
-    const LocalDate date = LocalDateOf(LocalNoon(c.nYear, c.nMonth, c.nDay));
+    const LocalDate date = LocalDateOf(LocalNoon(c.nYear, c.nMonth, c.nDay)).value();
     EXPECT_EQ(date.nYear, c.nYear);
     EXPECT_EQ(date.nMonth, c.nMonth);
     EXPECT_EQ(date.nDay, c.nDay);
@@ -116,6 +119,51 @@ INSTANTIATE_TEST_SUITE_P(LocalDate, LocalNoonTest,
         NoonCase { "new_years_eve_far_west", "XYZ11", 2000, 12, 31, 365 },
         NoonCase { "clocks_go_forward", "EST5EDT,M3.2.0,M11.1.0", 2026, 3, 8, 66 },
         NoonCase { "clocks_go_back", "EST5EDT,M3.2.0,M11.1.0", 2026, 11, 1, 304 }),
+    CaseName());
+
+struct ClockCase {
+    const char* pszName;
+    std::time_t nClock;
+    // The year of its date; 0 for none.
+    std::int32_t nYear;
+};
+
+std::time_t UtcTime(int nYear, int nMonth, int nDay, int nHour, int nMinute = 0, int nSecond = 0)
+{
+    std::tm utc {};
+    utc.tm_year = nYear - 1900;
+    utc.tm_mon = nMonth - 1;
+    utc.tm_mday = nDay;
+    utc.tm_hour = nHour;
+    utc.tm_min = nMinute;
+    utc.tm_sec = nSecond;
+    return timegm(&utc);
+}
+
+class ClockRangeTest : public testing::TestWithParam<ClockCase> { };
+
+// A date of the years 1 to 9999, or none: no year outside them, and no
+// moment the local-time conversion cannot convert, reaches the calendar.
+TEST_P(ClockRangeTest, GivesADateOfTheYears1To9999OrNone)
+{
+    ScopedTimeZone zone("UTC0");
+    const auto date = LocalDateOf(GetParam().nClock);
+    EXPECT_EQ(date.has_value(), GetParam().nYear != 0);
+    if (date) {
+        EXPECT_EQ(date->nYear, GetParam().nYear);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalDate, ClockRangeTest,
+    testing::Values(ClockCase { "first_moment_of_year_1", UtcTime(1, 1, 1, 0), 1 },
+        ClockCase { "last_moment_of_year_0", UtcTime(1, 1, 1, 0) - 1, 0 },
+        ClockCase { "last_moment_of_9999", UtcTime(9999, 12, 31, 23, 59, 59), 9999 },
+        ClockCase { "first_moment_of_10000", UtcTime(10000, 1, 1, 0), 0 },
+        // Its year less 1900 is the largest 32-bit integer: adding 1900 back
+        // would overflow.
+        ClockCase { "last_moment_the_conversion_converts", 67768036191676799, 0 },
+        ClockCase { "beyond_the_conversion", std::numeric_limits<std::time_t>::max(), 0 },
+        ClockCase { "far_before_year_1", std::numeric_limits<std::time_t>::min(), 0 }),
     CaseName());
 
 }

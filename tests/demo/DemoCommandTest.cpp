@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Years, DemoFileName,
 
 TEST(DemoCommand, WithoutAYearWritesTheCurrentLocalYear)
 {
-    const auto CurrentFile = [] { return TextFileName(LocalDateOf(std::time(nullptr)).nYear); };
+    const auto CurrentFile = [] { return TextFileName(LocalDateOf(std::time(nullptr)).value().nYear); };
     TempFolder folder;
     const std::string strBefore = CurrentFile();
     const RunResult result = RunDemoYear("--days 2 --dir " + Quoted(folder.Path()));

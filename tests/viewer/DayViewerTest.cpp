@@ -1,5 +1,6 @@
 #include "core/CoreStrings.h"
 #include "core/DateLabel.h"
+#include "core/LocalDate.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
 #include "tests/support/RecordingHost.h"
@@ -12,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(DayViewer, NavigationTest,
         MoveCase { "next_past_last_entry_wraps", ViewerMove::Next, 200, 90, 0, 1 },
         MoveCase { "previous_steps_back", ViewerMove::Previous, 10, 365, 0, 9 },
         MoveCase { "previous_at_first_wraps_to_last", ViewerMove::Previous, 1, 90, 0, 90 },
-        MoveCase { "previous_past_last_entry_steps_back", ViewerMove::Previous, 200, 90, 0, 199 },
+        MoveCase { "previous_past_last_entry_goes_to_the_last_entry", ViewerMove::Previous, 200, 90, 0, 90 },
         MoveCase { "next_with_one_entry", ViewerMove::Next, 1, 1, 0, 1 },
         MoveCase { "previous_with_one_entry", ViewerMove::Previous, 1, 1, 0, 1 },
         MoveCase { "previous_with_no_entries", ViewerMove::Previous, 1, 0, 0, 0 },
@@ -321,6 +324,53 @@ TEST(DayViewer, SetTitleCaptionsTheDayOfTheYearShown)
     viewer.SetTitle(60);
     EXPECT_EQ(host.m_aCalls, Calls { "caption Quorvel for Tuesday, February 29" });
 }
+
+// No date names a day index outside the year: the caption stays.
+TEST(DayViewer, SetTitleLeavesTheCaptionForAnIndexOutsideTheYear)
+{
+    RecordingHost host;
+    CDayViewer viewer(host);
+    viewer.m_nYear = 2001;
+    for (const std::int32_t nDayIndex : { 0, -1, 366, 400 })
+        viewer.SetTitle(nDayIndex);
+    viewer.SetTitle(365);
+    EXPECT_EQ(host.m_aCalls, Calls { "caption Quorvel for Monday, December 31" });
+}
+
+struct OutOfRangeCase {
+    const char* pszName;
+    std::time_t nClock;
+};
+
+class ClockOutOfRangeTest : public testing::TestWithParam<OutOfRangeCase> { };
+
+// A clock whose date lies outside the years 1 to 9999, or that the
+// local-time conversion cannot convert, fails the start with the reason,
+// names the folder, and touches no file.
+TEST_P(ClockOutOfRangeTest, FailsTheStartWithTheReason)
+{
+    ScopedTimeZone zone("UTC0");
+    TempFolder folder;
+    WriteFile("leftover", "");
+    RecordingHost host;
+    CDayViewer viewer(host, [] { return GetParam().nClock; });
+    EXPECT_FALSE(viewer.Start());
+    EXPECT_EQ(viewer.m_strComment,
+        LoadFailureText(std::filesystem::canonical(std::filesystem::current_path()).string(), kClockOutOfRange));
+    EXPECT_EQ(host.m_aCalls, Calls { "reset" });
+    EXPECT_EQ(FolderEntries(), std::vector<std::string> { "leftover" });
+
+    host.Clear();
+    viewer.GoNext();
+    viewer.GoToListPosition(3);
+    EXPECT_EQ(host.m_aCalls, (Calls { "select 0", "focus" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayViewer, ClockOutOfRangeTest,
+    testing::Values(OutOfRangeCase { "year_10000", UtcTime(10000, 1, 1, 12) },
+        OutOfRangeCase { "year_0", UtcTime(0, 6, 1, 12) },
+        OutOfRangeCase { "beyond_the_conversion", std::numeric_limits<std::time_t>::max() }),
+    CaseName());
 
 // What DetectDateStyle leaves when it finds no heading: the value it had.
 constexpr DateStyle kUntouched = -1;

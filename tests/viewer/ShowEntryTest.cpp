@@ -3,6 +3,7 @@
 #include "core/LocalDate.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
+#include "tests/support/IndexBytes.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
@@ -82,6 +83,8 @@ struct UnrecordedCase {
     const char* pszName;
     int nDayIndex;
     const char* pszComment;
+    // A day of the year has a caption; any other index leaves it as it is.
+    bool bCaptioned;
 };
 
 class UnrecordedDayTest
@@ -89,8 +92,8 @@ class UnrecordedDayTest
     , public testing::WithParamInterface<UnrecordedCase> { };
 
 // Days outside the recorded entries read no slot: the scripture is empty,
-// the comment says that the text has no entry for the day, and the caption
-// is still set and the panels refreshed.
+// the comment says that the text has no entry for the day, the caption is
+// set for a day of the year, and the panels are refreshed.
 TEST_P(UnrecordedDayTest, SaysThereIsNoEntryUnderItsCaption)
 {
     ShowEntryFixture fixture(MakeYearText(2001, kStyleFullPadded, 10));
@@ -102,17 +105,19 @@ TEST_P(UnrecordedDayTest, SaysThereIsNoEntryUnderItsCaption)
     EXPECT_EQ(fixture.m_viewer.m_strComment, GetParam().pszComment);
     EXPECT_FALSE(fixture.m_viewer.m_bTextUnreadable);
     const Calls aRequests = fixture.m_host.Requests();
-    ASSERT_EQ(aRequests.size(), 2u);
-    EXPECT_TRUE(aRequests[0].starts_with("caption Quorvel for ")) << aRequests[0];
-    EXPECT_EQ(aRequests[1], "refresh");
+    ASSERT_EQ(aRequests.size(), GetParam().bCaptioned ? 2u : 1u);
+    if (GetParam().bCaptioned) {
+        EXPECT_TRUE(aRequests.front().starts_with("caption Quorvel for ")) << aRequests.front();
+    }
+    EXPECT_EQ(aRequests.back(), "refresh");
 }
 
 INSTANTIATE_TEST_SUITE_P(ShowEntry, UnrecordedDayTest,
-    testing::Values(UnrecordedCase { "day_0", 0, "There is no entry for this day in 01.txt." },
-        UnrecordedCase { "past_the_last_entry", 11, "There is no entry for January 11 in 01.txt." },
-        UnrecordedCase { "last_day_of_the_year", 365, "There is no entry for December 31 in 01.txt." },
-        UnrecordedCase { "day_366_of_a_common_year", 366, "There is no entry for this day in 01.txt." },
-        UnrecordedCase { "past_the_table", 400, "There is no entry for this day in 01.txt." }),
+    testing::Values(UnrecordedCase { "day_0", 0, "There is no entry for this day in 01.txt.", false },
+        UnrecordedCase { "past_the_last_entry", 11, "There is no entry for January 11 in 01.txt.", true },
+        UnrecordedCase { "last_day_of_the_year", 365, "There is no entry for December 31 in 01.txt.", true },
+        UnrecordedCase { "day_366_of_a_common_year", 366, "There is no entry for this day in 01.txt.", false },
+        UnrecordedCase { "past_the_table", 400, "There is no entry for this day in 01.txt.", false }),
     CaseName());
 
 // The date selector lists the days in the text's own form after a scan and
@@ -228,6 +233,11 @@ TEST_F(ShowEntryTest, DayPastTheNewEntryCountSaysThereIsNoEntry)
     EXPECT_EQ(fixture.m_viewer.m_strComment, "There is no entry for January 07 in 01.txt.");
     EXPECT_EQ(fixture.m_host.m_strCaption, "Quorvel for Sunday, January 07");
     EXPECT_EQ(fixture.m_host.m_aLabels.size(), 5u);
+    // The index written then is a fresh scan's: no slot of the longer text's
+    // table is left past the new entries.
+    DayOffsetTable aFresh = BuildYearText(2001, kStyleFullPadded, 5).Table();
+    aFresh[kTextSizeSlot] = static_cast<std::int32_t>(kTenDays.size());
+    EXPECT_EQ(DecodeIndexBytes(ReadFile("01.qvi")), aFresh);
 }
 
 // A text that changes again while it is scanned anew is shown as it then

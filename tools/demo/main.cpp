@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     ProgramOutput output(kProgram);
     DemoOptions options;
-    options.nYear = LocalDateOf(std::time(nullptr)).nYear;
+    if (const auto today = LocalDateOf(std::time(nullptr)))
+        options.nYear = today->nYear;
     const std::vector<std::string> aArgs
         = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
     std::string strError;
