@@ -8,6 +8,7 @@
 
 #include "core/DateLabel.h"
 #include "tests/hostile/QuorvelTextRun.h"
+#include "tests/hostile/StraceRun.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Files.h"
 #include "tests/support/IndexBytes.h"
@@ -138,29 +139,12 @@ std::optional<Call> FindCall(const std::string& strLog, Step step, bool bNamedTe
 
 std::vector<std::string> Strace(const std::string& strLog, const std::vector<std::string>& aInjections)
 {
-    // LeakSanitizer cannot run under ptrace: in the sanitizer build a traced
-    // program would end in its fatal error instead of exiting.
-    const char* pszSanitizer = std::getenv("ASAN_OPTIONS");
-    const std::string strSanitizer
-        = std::string("ASAN_OPTIONS=") + (pszSanitizer ? std::string(pszSanitizer) + ":" : "") + "detect_leaks=0";
-    std::vector<std::string> aPrefix { "strace", "-f", "-qq", "-E", strSanitizer, "-o", strLog, "-e",
-        "trace=" + kTracedCalls };
-    for (const std::string& strInjection : aInjections) {
-        aPrefix.push_back("-e");
-        aPrefix.push_back("inject=" + strInjection);
-    }
-    return aPrefix;
+    return StracePrefix(strLog, kTracedCalls, aInjections);
 }
 
 std::string Injection(const Call& call, const std::string& strAction, bool bAndAfter = false)
 {
     return call.strName + ":" + strAction + ":when=" + std::to_string(call.nOrdinal) + (bAndAfter ? "+" : "");
-}
-
-bool CanTrace()
-{
-    const ProgramRun run = RunProgram({ "strace", "-qq", "-o", "/dev/null", "true" });
-    return run.nExit == 0;
 }
 
 class IndexWriteFault : public testing::TestWithParam<FaultCase> {
