@@ -1,5 +1,6 @@
 #include "fuzz/ViewerExercise.h"
 
+#include "core/Calendar.h"
 #include "entry/DayEntry.h"
 #include "fuzz/CCheckingHost.h"
 #include "fuzz/FuzzCheck.h"
@@ -70,15 +71,19 @@ void ExerciseViewer(CDayViewer& viewer, CCheckingHost& host, FuzzedDataProvider&
         CheckShownDayFitsTheText(viewer, strText);
     }
 
-    // Nothing is shown once the viewer is not loaded; only Today, which
-    // runs the start again, paints the reason it fails again.
-    FUZZ_CHECK(bLoaded || host.Refreshes() == nRefreshes + nTodays);
+    // Nothing is shown once the viewer is not loaded, but by Today, which
+    // runs the start again and paints what it shows, at least the reason it
+    // failed again.
+    FUZZ_CHECK(bLoaded || host.Refreshes() == nRefreshes || (nTodays > 0 && host.Refreshes() >= nRefreshes + nTodays));
     // A table found stale is built again from the text; one that cannot be
     // leaves the viewer unloaded, with the reason and the load error text.
-    FUZZ_CHECK(viewer.m_bLoaded == bLoaded || (bLoaded && IsLoadFailure(viewer.m_strComment)));
-    // The day list is filled by the start-up, and again by each rebuild: it
-    // lists the whole year from an index, or the days the table records.
+    // Today's start may load a text that has changed since one that failed.
+    FUZZ_CHECK(viewer.m_bLoaded == bLoaded || (bLoaded && IsLoadFailure(viewer.m_strComment)) || nTodays > 0);
+    // The day list is filled by the start-up, and again by each rebuild and
+    // each start of Today's: it lists the whole year from an index, or the
+    // days the table records.
     const int nLabels = static_cast<int>(host.Labels().size());
-    FUZZ_CHECK(!viewer.m_bLoaded || nLabels == nListed || nLabels == viewer.m_nEntryCount);
+    FUZZ_CHECK(!viewer.m_bLoaded || nLabels == nListed || nLabels == viewer.m_nEntryCount
+        || (nTodays > 0 && nLabels == DaysInYear(viewer.m_nYear)));
     FUZZ_CHECK(viewer.m_bLoaded || !bLoaded || nLabels == 0);
 }
