@@ -71,8 +71,7 @@ BOOL CDialog::BuildWindow(CWnd* pOwner)
     if (tpl == nullptr)
         return FALSE;
     DialogWidget* widget = platform::detail::BuildDialog(*tpl);
-    m_hWnd = widget;
-    widget->SetReceiver(this);
+    AttachWindow(widget);
     m_nResult = -1;
     m_bEnded = false;
 

@@ -7,6 +7,7 @@
 
 #include "platform/CMenu.h"
 #include "platform/Constants.h"
+#include "platform/detail/MessageReceiver.h"
 #include "platform/detail/TextCodec.h"
 #include "platform/detail/WindowAdapter.h"
 
@@ -21,18 +22,59 @@ WindowAdapter* AdapterOf(HWND hWnd)
 
 } // namespace
 
+class CWnd::Link final : public platform::detail::MessageReceiver {
+public:
+    explicit Link(CWnd& wnd)
+        : m_wnd(wnd)
+    {
+    }
+    CWnd* Wnd() override { return &m_wnd; }
+    LRESULT Receive(UINT nMsg, WPARAM wParam, LPARAM lParam) override { return m_wnd.Dispatch(nMsg, wParam, lParam); }
+    void WindowGone() override { m_wnd.m_hWnd = nullptr; }
+
+private:
+    CWnd& m_wnd;
+};
+
+class CWnd::StandIn final : public platform::detail::MessageReceiver {
+public:
+    explicit StandIn(HWND hWnd) { m_wnd.m_hWnd = hWnd; }
+    CWnd* Wnd() override { return &m_wnd; }
+    LRESULT Receive(UINT nMsg, WPARAM wParam, LPARAM lParam) override { return m_wnd.Dispatch(nMsg, wParam, lParam); }
+    void WindowGone() override { m_wnd.m_hWnd = nullptr; }
+
+private:
+    CWnd m_wnd;
+};
+
+CWnd::CWnd() = default;
+
 CWnd::~CWnd()
 {
-    if (WindowAdapter* adapter = AdapterOf(m_hWnd)) {
-        if (adapter->Receiver() == this)
-            adapter->SetReceiver(nullptr);
-    }
+    WindowAdapter* adapter = AdapterOf(m_hWnd);
+    if (adapter != nullptr && m_pLink && adapter->Receiver() == m_pLink.get())
+        adapter->Attach(nullptr);
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd)
 {
     WindowAdapter* adapter = AdapterOf(hWnd);
-    return adapter != nullptr ? adapter->Receiver() : nullptr;
+    if (adapter == nullptr)
+        return nullptr;
+    if (adapter->Receiver() == nullptr)
+        adapter->KeepStandIn(std::make_unique<StandIn>(hWnd));
+    return adapter->Receiver()->Wnd();
+}
+
+void CWnd::AttachWindow(HWND hWnd)
+{
+    WindowAdapter* adapter = AdapterOf(hWnd);
+    if (adapter == nullptr)
+        return;
+    if (!m_pLink)
+        m_pLink = std::make_unique<Link>(*this);
+    m_hWnd = hWnd;
+    adapter->Attach(m_pLink.get());
 }
 
 LRESULT CWnd::SendMessage(UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -109,9 +151,10 @@ CWnd* CWnd::GetDlgItem(int nID) const
     for (QObject* child : m_hWnd->children()) {
         if (!child->isWidgetType())
             continue;
-        WindowAdapter* adapter = WindowAdapter::From(static_cast<QWidget*>(child));
+        auto* widget = static_cast<QWidget*>(child);
+        WindowAdapter* adapter = WindowAdapter::From(widget);
         if (adapter != nullptr && adapter->m_nID == nID)
-            return adapter->Receiver();
+            return FromHandle(widget);
     }
     return nullptr;
 }
@@ -129,11 +172,9 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
     CWnd* control = pParent->GetDlgItem(static_cast<int>(nID));
     if (control == nullptr)
         return FALSE;
-    WindowAdapter* adapter = AdapterOf(control->m_hWnd);
-    if (adapter->HasOwnReceiver())
+    if (AdapterOf(control->m_hWnd)->HasOwnReceiver())
         return FALSE;
-    m_hWnd = control->m_hWnd;
-    adapter->SetReceiver(this);
+    AttachWindow(control->m_hWnd);
     return TRUE;
 }
 
@@ -243,7 +284,10 @@ BOOL CWnd::GetUpdateRect(LPRECT lpRect, BOOL /*bErase*/)
 HDC CWnd::BeginPaint(PAINTSTRUCT* lpPaint)
 {
     WindowAdapter* adapter = AdapterOf(m_hWnd);
-    return adapter != nullptr ? adapter->BeginPaint(lpPaint) : nullptr;
+    const HDC hdc = adapter != nullptr ? adapter->BeginPaint() : nullptr;
+    if (lpPaint != nullptr)
+        lpPaint->hdc = hdc;
+    return hdc;
 }
 
 void CWnd::EndPaint(const PAINTSTRUCT* /*lpPaint*/)
@@ -272,11 +316,5 @@ void CWnd::EnableWindow(BOOL bEnable)
 CMenu* CWnd::GetSystemMenu(BOOL bRevert)
 {
     WindowAdapter* adapter = AdapterOf(m_hWnd);
-    if (adapter == nullptr || !m_hWnd->isWindow())
-        return nullptr;
-    if (bRevert) {
-        adapter->ResetSystemMenu();
-        return nullptr;
-    }
-    return adapter->SystemMenu();
+    return adapter != nullptr ? adapter->SystemMenu(bRevert != FALSE) : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/CCmdTarget.h"
@@ -18,7 +19,7 @@ struct PAINTSTRUCT {
 // its bases') and what none takes to DefWindowProc.
 class CWnd : public CCmdTarget {
 public:
-    CWnd() = default;
+    CWnd();
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
@@ -88,8 +89,14 @@ protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefWindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
 
+    // Makes this object the one that takes hWnd's messages.
+    void AttachWindow(HWND hWnd);
+
 private:
-    friend class platform::detail::WindowAdapter;
+    // How the window reaches this object (CWnd.cpp), and the object kept
+    // for a window that nothing is attached to.
+    class Link;
+    class StandIn;
     struct CurrentMessage {
         UINT nMsg = 0;
         WPARAM wParam = 0;
@@ -97,4 +104,5 @@ private:
     };
     LRESULT Dispatch(UINT nMsg, WPARAM wParam, LPARAM lParam);
     CurrentMessage m_current;
+    std::unique_ptr<Link> m_pLink;
 };

@@ -11,7 +11,7 @@ class QWidget;
 namespace platform::detail {
 class DeviceContext;
 struct IconImage;
-class WindowAdapter;
+class MessageReceiver;
 } // namespace platform::detail
 
 using BOOL = int;

@@ -8,7 +8,6 @@
 
 #include "platform/Constants.h"
 #include "platform/SystemMetrics.h"
-#include "platform/detail/ControlStyle.h"
 #include "platform/detail/DropListDelegate.h"
 #include "platform/detail/DropListKeys.h"
 #include "platform/detail/TextCodec.h"
@@ -36,11 +35,6 @@ ComboBoxWidget::ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget*
 {
     setEditable(false);
     setFocusPolicy(TabFocusPolicy(dwStyle));
-    if (!ControlStyle::IsApplicationStyle()) {
-        ControlStyle* style = ControlStyle::Create();
-        style->setParent(this);
-        setStyle(style);
-    }
     new DropListKeys(view(), [this](int nRow) { Choose(nRow); });
     setItemDelegate(new DropListDelegate(this));
     // activated is the user's change; setCurrentIndex never emits it.

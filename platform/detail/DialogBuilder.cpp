@@ -7,6 +7,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/detail/Accessibility.h"
 #include "platform/detail/ComboBoxWidget.h"
+#include "platform/detail/ControlStyle.h"
 #include "platform/detail/DialogUnits.h"
 #include "platform/detail/DialogWidget.h"
 #include "platform/detail/DropListDelegate.h"
@@ -76,6 +77,13 @@ QWidget* BuildControl(const DialogItemTemplate& item, const DialogBaseUnits& uni
     case ControlClass::ComboBox: {
         auto* combo = Make<ComboBoxWidget>(item, dialog, adapter);
         widget = combo;
+        // The box's parts are where the layer's style puts them: a box gets
+        // one of its own while the application has another.
+        if (!ControlStyle::IsApplicationStyle()) {
+            ControlStyle* style = ControlStyle::Create();
+            style->setParent(combo);
+            combo->setStyle(style);
+        }
         // The template's height includes the dropped-down list.
         const int closedHeight = combo->sizeHint().height();
         const int itemHeight = DropListDelegate::RowHeight(QFontMetrics(combo->font()));

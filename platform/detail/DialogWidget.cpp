@@ -6,12 +6,19 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QIcon>
 #include <QPushButton>
+#include <QWindow>
+#include <utility>
 
+#include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 #include "platform/CWnd.h"
 #include "platform/Constants.h"
 #include "platform/Keyboard.h"
+#include "platform/detail/IconImage.h"
 #include "platform/detail/KeyTranslation.h"
+#include "platform/detail/MessageReceiver.h"
 
 namespace platform::detail {
 namespace {
@@ -91,9 +98,70 @@ void DialogWidget::WatchControls()
 
 LRESULT DialogWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (nMsg == WM_CLOSE)
+    switch (nMsg) {
+    case WM_CLOSE:
         return Send(WM_COMMAND, IDCANCEL, 0);
-    return WindowAdapter::DefaultProc(nMsg, wParam, lParam);
+    case WM_SYSCOMMAND:
+        switch (static_cast<UINT>(wParam) & SC_MASK) {
+        case SC_CLOSE:
+            return Send(WM_CLOSE, 0, 0);
+        case SC_MOVE:
+            if (QWindow* window = windowHandle())
+                window->startSystemMove();
+            return 0;
+        default:
+            return 0;
+        }
+    case WM_SETICON:
+        return reinterpret_cast<LRESULT>(SetIcon(wParam, reinterpret_cast<HICON>(lParam)));
+    case WM_ICONERASEBKGND:
+        EraseIconBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
+    default:
+        return WindowAdapter::DefaultProc(nMsg, wParam, lParam);
+    }
+}
+
+CMenu* DialogWidget::SystemMenu(bool bRevert)
+{
+    if ((m_dwStyle & WS_SYSMENU) == 0)
+        return nullptr;
+    if (bRevert) {
+        m_systemMenu.Reset();
+        return nullptr;
+    }
+    return m_systemMenu.Menu();
+}
+
+void DialogWidget::ShowSystemMenu(const QPoint& globalPos)
+{
+    if ((m_dwStyle & WS_SYSMENU) != 0)
+        m_systemMenu.Show(this, globalPos);
+}
+
+HICON DialogWidget::SetIcon(WPARAM kind, HICON icon)
+{
+    HICON& slot = kind == ICON_BIG ? m_hIconBig : m_hIconSmall;
+    const HICON previous = std::exchange(slot, icon);
+    QIcon windowIcon;
+    if (m_hIconBig != nullptr)
+        windowIcon.addPixmap(m_hIconBig->pixmap);
+    if (m_hIconSmall != nullptr)
+        windowIcon.addPixmap(m_hIconSmall->pixmap);
+    setWindowIcon(windowIcon);
+    return previous;
+}
+
+void DialogWidget::EraseIconBackground(HDC hdc)
+{
+    CDC dc;
+    if (!dc.Attach(hdc))
+        return;
+    const QColor face = palette().color(QPalette::Window);
+    CBrush brush(RGB(static_cast<BYTE>(face.red()), static_cast<BYTE>(face.green()), static_cast<BYTE>(face.blue())));
+    const QRect client = ClientRect();
+    dc.FillRect(CRect(client.left(), client.top(), client.right() + 1, client.bottom() + 1), &brush);
+    dc.Detach();
 }
 
 void DialogWidget::reject()
@@ -160,7 +228,8 @@ bool DialogWidget::PreTranslateKey(QKeyEvent* event, QObject* target)
     msg.message = event->modifiers().testFlag(Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     msg.wParam = static_cast<WPARAM>(vk);
     const ScopedKeyPress current(*event);
-    return Receiver()->PreTranslateMessage(&msg) != FALSE;
+    MessageReceiver* receiver = Receiver();
+    return receiver != nullptr && receiver->Wnd()->PreTranslateMessage(&msg) != FALSE;
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event)

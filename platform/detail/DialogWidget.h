@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "platform/detail/SystemMenu.h"
 #include "platform/detail/WindowAdapter.h"
 
 class QPushButton;
@@ -13,13 +14,16 @@ namespace platform::detail {
 // dialog's messages: Enter presses the focused push button, else the
 // default one; Esc, Close and Alt+F4 end with IDCANCEL; F1 issues ID_HELP;
 // Alt+Space, Shift+F10, the Menu key and a right click on the background
-// open the system menu at the dialog's top left or at the mouse.
+// open the system menu (WS_SYSMENU) at the dialog's top left or at the
+// mouse. It carries the window's icons (WM_SETICON) and paints the
+// background of its minimised icon (WM_ICONERASEBKGND).
 class DialogWidget : public HostedWidget<QDialog> {
 public:
     DialogWidget(DWORD dwStyle, DWORD dwExStyle);
     ~DialogWidget() override;
 
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    CMenu* SystemMenu(bool bRevert) override;
     void SetText(const QString& text) override { setWindowTitle(text); }
     QString Text() const override { return windowTitle(); }
     // A disabled dialog takes no input but keeps its look, as its controls
@@ -46,9 +50,17 @@ private:
     // Offers the key to the dialog's PreTranslateMessage; true if it took it.
     bool PreTranslateKey(QKeyEvent* event, QObject* target);
     QPushButton* DefaultButton() const;
+    void ShowSystemMenu(const QPoint& globalPos);
+    // Sets the icon of the kind given (ICON_BIG, ICON_SMALL); returns the one
+    // it replaces.
+    HICON SetIcon(WPARAM kind, HICON icon);
+    void EraseIconBackground(HDC hdc);
 
     QPointer<QWidget> m_initialFocus;
     bool m_bEnabled = true;
+    detail::SystemMenu m_systemMenu;
+    HICON m_hIconBig = nullptr;
+    HICON m_hIconSmall = nullptr;
 };
 
 } // namespace platform::detail

@@ -1,28 +1,27 @@
 #pragma once
 
 #include <QMargins>
-#include <QPainter>
 #include <QPaintEvent>
-#include <QPoint>
-#include <QRegion>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
 #include <utility>
 
-#include "platform/CRect.h"
 #include "platform/Types.h"
+#include "platform/detail/WindowPaint.h"
 
 class CMenu;
-class CWnd;
-struct PAINTSTRUCT;
 
 namespace platform::detail {
 
+class MessageReceiver;
+
 // What every widget of the layer carries beside its Qt base: the control
-// id and styles, the CWnd objects that stand for it, and the paint state.
-// Messages sent to the window go to the receiver's WindowProc; what no
-// handler takes comes back to DefaultProc, the window's own processing.
+// id and styles, the object that takes its messages, its text, and its
+// painting. Messages sent to the window go to the receiver's message maps;
+// what no handler takes comes back to DefaultProc, the window's own
+// processing.
 class WindowAdapter {
 public:
     WindowAdapter(int nID, DWORD dwStyle, DWORD dwExStyle);
@@ -40,11 +39,15 @@ public:
     LRESULT Send(UINT nMsg, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
 
-    // The object that stands for this window: the one attached by
-    // SubclassDlgItem or a dialog's own, else one the layer keeps.
-    CWnd* Receiver();
-    void SetReceiver(CWnd* pWnd);
-    bool HasOwnReceiver() const { return m_pReceiver != nullptr && m_pReceiver != m_pWrapper.get(); }
+    // The object that stands for the window: the one attached to it, else
+    // the one kept for it; null before either.
+    MessageReceiver* Receiver() const;
+    // The object that takes the window's messages (SubclassDlgItem, a
+    // dialog's own); null detaches it.
+    void Attach(MessageReceiver* pReceiver) { m_pReceiver = pReceiver; }
+    bool HasOwnReceiver() const { return m_pReceiver != nullptr; }
+    // Kept while the window lives, for a window that nothing is attached to.
+    void KeepStandIn(std::unique_ptr<MessageReceiver> pStandIn);
 
     virtual void SetText(const QString& text) { m_strText = text; }
     virtual QString Text() const { return m_strText; }
@@ -63,15 +66,14 @@ public:
     virtual bool IsEnabledWindow() const { return Widget()->isEnabled(); }
     virtual void SetEnabledWindow(bool bEnable) { Widget()->setEnabled(bEnable); }
 
+    // Null for a window without a system menu; bRevert restores the
+    // standard one and returns null.
+    virtual CMenu* SystemMenu(bool /*bRevert*/) { return nullptr; }
+
     void Invalidate(const QRect* clientRect);
     bool UpdateRegion(QRect* bounds) const;
-    HDC BeginPaint(PAINTSTRUCT* ps);
-    void EndPaint();
-
-    // Null for a window without WS_SYSMENU.
-    CMenu* SystemMenu();
-    void ResetSystemMenu();
-    void ShowSystemMenu(const QPoint& globalPos);
+    HDC BeginPaint();
+    void EndPaint() { m_paint.End(); }
 
     // Sends a notification (BN_CLICKED, CBN_SELCHANGE) to the parent window.
     void NotifyParent(UINT nCode);
@@ -81,29 +83,16 @@ public:
     DWORD m_dwExStyle;
 
 protected:
-    // Each widget of the layer is known by its adapter from its making to its
-    // end, so that From is a look-up, not a cast across the class tree: it
-    // runs for every message sent.
-    static void Enrol(const QWidget* widget, WindowAdapter* adapter);
-    static void Withdraw(const QWidget* widget);
-
     // Routes a paint event as WM_PAINT; the default processing paints as the
     // Qt base class does.
     void RoutePaint(QPaintEvent* event);
     virtual void BasePaint(QPaintEvent* /*event*/) { }
 
 private:
-    CWnd* m_pReceiver = nullptr;
-    std::unique_ptr<CWnd> m_pWrapper;
+    MessageReceiver* m_pReceiver = nullptr;
+    std::unique_ptr<MessageReceiver> m_pStandIn;
     QString m_strText;
-    QPaintEvent* m_pPaintEvent = nullptr;
-    QRegion m_rgnUpdate;
-    bool m_bInvalid = false;
-    std::unique_ptr<QPainter> m_pPainter;
-    std::unique_ptr<DeviceContext> m_pDC;
-    std::unique_ptr<CMenu> m_pSystemMenu;
-    HICON m_hIconBig = nullptr;
-    HICON m_hIconSmall = nullptr;
+    WindowPaint m_paint;
 };
 
 // What a control's WS_TABSTOP style asks of Qt: Tab reaches it, or only a click.
@@ -120,11 +109,7 @@ public:
         : QtBase(std::forward<Args>(args)...)
         , WindowAdapter(nID, dwStyle, dwExStyle)
     {
-        Enrol(this, this);
     }
-    ~HostedWidget() override { Withdraw(this); }
-    HostedWidget(const HostedWidget&) = delete;
-    HostedWidget& operator=(const HostedWidget&) = delete;
 
     QWidget* Widget() override { return this; }
 
