@@ -159,12 +159,6 @@ CWnd* CWnd::GetDlgItem(int nID) const
     return nullptr;
 }
 
-int CWnd::GetDlgCtrlID() const
-{
-    WindowAdapter* adapter = AdapterOf(m_hWnd);
-    return adapter != nullptr ? adapter->m_nID : 0;
-}
-
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
     if (m_hWnd != nullptr || pParent == nullptr)

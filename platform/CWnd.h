@@ -32,7 +32,6 @@ public:
     LRESULT Default();
 
     CWnd* GetDlgItem(int nID) const;
-    int GetDlgCtrlID() const;
     // Attaches this object to a control of pParent: the control's messages
     // reach this object's handlers first. The object comes loose when the
     // control is destroyed.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/ControlId.h"
 #include "platform/testing/EndCode.h"
 #include "tests/platform/AccessibleRow.h"
 #include "tests/platform/TestDialogs.h"
@@ -107,7 +108,7 @@ TEST_F(AccessibilityTest, DialogListsItsChildrenInReadingOrder)
         QAccessibleInterface* child = dialog->child(i);
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(dialog->indexOfChild(child), i);
-        ids.push_back(CWnd::FromHandle(qobject_cast<QWidget*>(child->object()))->GetDlgCtrlID());
+        ids.push_back(platform::ControlId(CWnd::FromHandle(qobject_cast<QWidget*>(child->object()))));
     }
     EXPECT_EQ(ids,
         (std::vector<int> { test::kIdFramedPanel, test::kIdPanel, test::kIdStatic, IDOK, test::kIdNext, test::kIdList,
@@ -129,10 +130,10 @@ TEST_F(AccessibilityTest, ButtonsWorkFromTheKeyboardAlone)
     m_dlg.m_hWnd->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.m_hWnd));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(test::Focused()->GetDlgCtrlID(), test::kIdNext);
+    ASSERT_EQ(platform::ControlId(test::Focused()), test::kIdNext);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(test::Focused()->GetDlgCtrlID(), IDOK);
+    EXPECT_EQ(platform::ControlId(test::Focused()), IDOK);
     EXPECT_EQ(m_dlg.m_aLog, std::vector<int> { test::kIdNext });
     EXPECT_EQ(platform::EndCode(m_dlg), -1);
 }

@@ -12,6 +12,7 @@
 #include "platform/CFont.h"
 #include "platform/CMenu.h"
 #include "platform/testing/CImageDC.h"
+#include "platform/testing/ControlId.h"
 #include "platform/testing/EndCode.h"
 #include "platform/testing/PopupMenu.h"
 #include "platform/testing/RenderWindow.h"
@@ -200,7 +201,7 @@ TEST_F(DialogTest, TabFollowsTemplateOrderSkippingGroupBoxPanelsAndDisabled)
     Open(dlg);
     std::vector<int> order;
     for (int i = 0; i < 5; ++i) {
-        order.push_back(test::Focused()->GetDlgCtrlID());
+        order.push_back(platform::ControlId(test::Focused()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(order, (std::vector<int> { IDOK, test::kIdNext, test::kIdList, test::kIdPrevious, IDOK }));

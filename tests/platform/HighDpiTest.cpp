@@ -14,6 +14,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/detail/FontData.h"
 #include "platform/detail/ScreenResolution.h"
+#include "platform/testing/ControlId.h"
 #include "platform/testing/RenderWindow.h"
 #include "tests/platform/HighDpi.h"
 #include "tests/platform/TestDialogs.h"
@@ -138,7 +139,7 @@ TEST(HighDpiTest, DialogGrowsWithItsFontAndHoldsEveryControl)
     EXPECT_NEAR(static_cast<double>(size.height()) / base.height(), expected, 0.15 * expected);
     for (QWidget* control : built.Controls()) {
         EXPECT_TRUE(built.dlg.m_hWnd->rect().contains(control->geometry()))
-            << "control " << CWnd::FromHandle(control)->GetDlgCtrlID() << " leaves the dialog";
+            << "control " << platform::ControlId(CWnd::FromHandle(control)) << " leaves the dialog";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/CoreStrings.h"
 #include "platform/Clipboard.h"
 #include "platform/testing/ClipboardText.h"
+#include "platform/testing/ControlId.h"
 #include "tests/platform/AccessibleRow.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
@@ -96,7 +97,7 @@ TEST_F(ComfortTest, WindowReadsInTheOrderItShows)
     std::vector<int> ids;
     for (int i = 0; i < dialog->childCount(); ++i) {
         if (CWnd* pChild = CWnd::FromHandle(qobject_cast<QWidget*>(dialog->child(i)->object())))
-            ids.push_back(pChild->GetDlgCtrlID());
+            ids.push_back(platform::ControlId(pChild));
     }
     EXPECT_EQ(ids,
         (std::vector<int> { IDC_SCRIPTURE, IDC_COMMENT, IDC_CREDIT, IDOK, IDC_NEXT_DAY, IDC_PREVIOUS_DAY,

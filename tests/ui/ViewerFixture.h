@@ -16,6 +16,7 @@
 #include "core/CoreStrings.h"
 #include "core/LocalDate.h"
 #include "platform/Constants.h"
+#include "platform/testing/ControlId.h"
 #include "platform/testing/PaintRecord.h"
 #include "platform/testing/RenderWindow.h"
 #include "tests/support/Files.h"
@@ -75,7 +76,7 @@ protected:
     {
         QWidget* pFocus = m_pDlg->m_hWnd->focusWidget();
         CWnd* pWnd = pFocus != nullptr ? CWnd::FromHandle(pFocus) : nullptr;
-        return pWnd != nullptr ? pWnd->GetDlgCtrlID() : 0;
+        return pWnd != nullptr ? platform::ControlId(pWnd) : 0;
     }
 
     void Click(int nID) { QTest::mouseClick(Item(nID)->m_hWnd, Qt::LeftButton); }
