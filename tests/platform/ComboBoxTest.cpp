@@ -211,7 +211,7 @@ TEST_F(ComboUserTest, PickingWithTheMouseSendsSelChangeAndKeepsTheFocus)
 }
 
 // The template's scroll bar style reaches the dropped list, whether it is
-// set before the list is first made or after.
+// set before the list drops or while it is dropped.
 struct ScrollBarRow {
     const char* pszName;
     Qt::ScrollBarPolicy policy;
