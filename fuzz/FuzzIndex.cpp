@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         FUZZ_CHECK(viewer.m_nEntryCount >= 1);
         FUZZ_CHECK(viewer.m_nFileSize == static_cast<std::int32_t>(strText.size()));
     } else {
-        FUZZ_CHECK(viewer.m_strComment == date.strNoHeading);
+        FUZZ_CHECK(viewer.m_strComment == FailedStartComment(date, strText));
     }
 
     // Every day shows what the start without the index showed, and the

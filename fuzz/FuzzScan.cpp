@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     if (!bStarted) {
         // No heading found: the error text stays and no index is left.
         FUZZ_CHECK(host.Labels().empty());
-        FUZZ_CHECK(viewer.m_strComment == date.strNoHeading);
+        FUZZ_CHECK(viewer.m_strComment == FailedStartComment(date, strText));
         FUZZ_CHECK(!std::filesystem::exists(date.strIndexFile));
     } else {
         CheckScannedDays(viewer, host, strText);

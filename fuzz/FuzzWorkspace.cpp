@@ -5,6 +5,7 @@
 #include "core/LocalDate.h"
 #include "core/YearFiles.h"
 #include "fuzz/FuzzCheck.h"
+#include "textfile/FileFault.h"
 
 #include <array>
 #include <cstdint>
@@ -56,7 +57,14 @@ FuzzDate ConsumeFuzzDate(FuzzedDataProvider& input)
         = LocalNoon(date.nYear, 1, 1 + static_cast<std::int32_t>(nYearDay % static_cast<unsigned>(date.nDaysInYear)));
     date.strTextFile = TextFileName(date.nYear);
     date.strIndexFile = IndexFileName(date.nYear);
-    date.strNoHeading = LoadFailureText(
-        (std::filesystem::canonical(g_strFolder) / date.strTextFile).string(), "no day heading found");
+    const std::string strPath = (std::filesystem::canonical(g_strFolder) / date.strTextFile).string();
+    date.strNoHeading = LoadFailureText(strPath, DescribeFileFault({ FileFault::Kind::NoDayHeading }));
+    date.strUtf16 = LoadFailureText(strPath, DescribeFileFault({ FileFault::Kind::Utf16Text }));
     return date;
+}
+
+const std::string& FailedStartComment(const FuzzDate& date, const std::string& strText)
+{
+    const bool bUtf16 = strText.starts_with("\xFF\xFE") || strText.starts_with("\xFE\xFF");
+    return bUtf16 ? date.strUtf16 : date.strNoHeading;
 }

@@ -22,6 +22,11 @@ struct FuzzDate {
     // The comment of a start on a text without a single day heading, which
     // names the text's absolute path.
     std::string strNoHeading;
+    // The same for a text that begins with a UTF-16 byte-order mark.
+    std::string strUtf16;
 };
+
+// The comment of a start that failed on a text of these bytes.
+const std::string& FailedStartComment(const FuzzDate& date, const std::string& strText);
 // Taken from the end of the input, before anything else.
 FuzzDate ConsumeFuzzDate(FuzzedDataProvider& input);
