@@ -22,9 +22,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,36 +92,22 @@ void PrintTo(const FaultCase& row, std::ostream* pOut)
     *pOut << row.pszName;
 }
 
-// One call of a strace log: its syscall's name and which call of that name
-// it is, counted from 1, as strace's when= counts.
-struct Call {
-    std::string strName;
-    int nOrdinal = 0;
-};
-
 // The call of the index write at that step in a log of the traced calls.
-std::optional<Call> FindCall(const std::string& strLog, Step step, bool bNamedTemporary)
+std::optional<TracedCall> FindCall(const std::string& strLog, Step step, bool bNamedTemporary)
 {
-    std::map<std::string, int> aCounts;
     std::string strFile;
     bool bLinked = false;
-    std::istringstream lines(strLog);
-    for (std::string strLine; std::getline(lines, strLine);) {
-        // "1234 openat(AT_FDCWD, ...) = 4": the process, the call, the result.
-        strLine.erase(0, strLine.find_first_not_of(' ', strLine.find(' ')));
-        const auto nOpen = strLine.find('(');
-        if (nOpen == std::string::npos || strLine.starts_with("+++") || strLine.starts_with("---"))
-            continue;
-        const std::string strName = strLine.substr(0, nOpen);
-        const int nOrdinal = ++aCounts[strName];
-        const std::string strResult = strLine.substr(strLine.rfind("= ") + 2);
+    for (const TracedCall& call : TracedCalls(strLog)) {
+        const std::string& strName = call.strName;
+        const std::string& strLine = call.strLine;
+        const std::string& strResult = call.strResult;
         const bool bCreate = strName == "openat"
             && (bNamedTemporary ? strLine.find(".quorvel-index-") != std::string::npos
                                 : strLine.find("O_TMPFILE") != std::string::npos);
         if (bCreate && strResult.find_first_not_of("0123456789") > 0) {
             strFile = strResult.substr(0, strResult.find(' '));
             if (step == Step::Create)
-                return Call { strName, nOrdinal };
+                return call;
         }
         const bool bOnFile = !strFile.empty() && strLine.starts_with(strName + "(" + strFile);
         if ((step == Step::Write && strName == "write" && bOnFile)
@@ -131,7 +115,7 @@ std::optional<Call> FindCall(const std::string& strLog, Step step, bool bNamedTe
             || (step == Step::Link && strName == "linkat" && strResult.starts_with("0"))
             || (step == Step::Rename && strName.starts_with("rename")
                 && strLine.find(".quorvel-index-") != std::string::npos))
-            return Call { strName, nOrdinal };
+            return call;
         bLinked = bLinked || (strName == "linkat" && strResult.starts_with("0"));
     }
     return std::nullopt;
@@ -142,7 +126,7 @@ std::vector<std::string> Strace(const std::string& strLog, const std::vector<std
     return StracePrefix(strLog, kTracedCalls, aInjections);
 }
 
-std::string Injection(const Call& call, const std::string& strAction, bool bAndAfter = false)
+std::string Injection(const TracedCall& call, const std::string& strAction, bool bAndAfter = false)
 {
     return call.strName + ":" + strAction + ":when=" + std::to_string(call.nOrdinal) + (bAndAfter ? "+" : "");
 }

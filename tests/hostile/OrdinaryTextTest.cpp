@@ -24,7 +24,6 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -195,21 +194,13 @@ std::optional<std::string> FaultedCall(const std::string& strLog, Fault fault)
     const int nOpening = fault == Fault::ReadInDetection || fault == Fault::SeekInDetection ? 1
         : fault == Fault::ReadOfTheDay                                                      ? 0
                                                                                             : 2;
-    std::map<std::string, int> aCounts;
     int nOpenings = 0;
     std::string strTextFd;
     bool bFromTheStart = fault == Fault::ReadOfTheDay;
-    std::istringstream lines(strLog);
-    for (std::string strLine; std::getline(lines, strLine);) {
-        // "1234 openat(AT_FDCWD, "26.txt", ...) = 4": the process, the call,
-        // the result.
-        strLine.erase(0, strLine.find_first_not_of(' ', strLine.find(' ')));
-        const auto nOpen = strLine.find('(');
-        if (nOpen == std::string::npos || strLine.starts_with("+++") || strLine.starts_with("---"))
-            continue;
-        const std::string strCall = strLine.substr(0, nOpen);
-        const int nOrdinal = ++aCounts[strCall];
-        const std::string strResult = strLine.substr(strLine.rfind("= ") + 2);
+    for (const TracedCall& call : TracedCalls(strLog)) {
+        const std::string& strCall = call.strName;
+        const std::string& strLine = call.strLine;
+        const std::string& strResult = call.strResult;
         if (strCall == "openat" && strLine.find("\"" + kText + "\"") != std::string::npos
             && strResult.find_first_not_of("0123456789") > 0) {
             ++nOpenings;
@@ -220,7 +211,7 @@ std::optional<std::string> FaultedCall(const std::string& strLog, Fault fault)
         if (strTextFd.empty() || !strLine.starts_with(strCall + "(" + strTextFd + ","))
             continue;
         if (strCall == strName && (strName != "read" || bFromTheStart))
-            return strName + ":error=EIO:when=" + std::to_string(nOrdinal);
+            return strName + ":error=EIO:when=" + std::to_string(call.nOrdinal);
         bFromTheStart = bFromTheStart || strLine.starts_with("lseek(" + strTextFd + ", 0, SEEK_SET)");
     }
     return std::nullopt;

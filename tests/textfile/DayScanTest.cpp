@@ -278,15 +278,23 @@ INSTANTIATE_TEST_SUITE_P(DayScan, ScanEndTest,
         EndCase { "empty_text", 0, [] { return YearText(); }, 0 }),
     CaseName());
 
-TEST(DayScan, TakesTheFirstWholeOccurrenceAfterThePreviousHeading)
+// Day 3's label stands in day 1's text, before day 2's heading, and whole in
+// day 2's comment.
+YearText ThirdDayNamedBeforeItsHeading()
 {
     YearText built;
-    // Day 3's heading stands in day 1's text, before day 2's heading: it is
-    // not taken there. It stands whole in day 2's comment: that is taken.
     built.AddEntry("January 01", "Until January 03, then.", "C1");
     built.AddEntry("January 02", "S2", "See January 03.");
     built.AddEntry("January 03", "S3", "C3");
     built.AddEntry("January 04", "S4", "C4");
+    return built;
+}
+
+// Anywhere, the mention in day 1's text is not taken, as it stands before
+// day 2's heading; the one in day 2's comment is.
+TEST(DayScan, TakesTheFirstWholeOccurrenceAfterThePreviousHeading)
+{
+    const YearText built = ThirdDayNamedBeforeItsHeading();
     const ScanOutcome outcome = ScanIn(built.strText, 2001, 0, LabelPlace::Anywhere);
 
     const auto nInComment = static_cast<std::int32_t>(built.strText.find("January 03."));
@@ -297,11 +305,7 @@ TEST(DayScan, TakesTheFirstWholeOccurrenceAfterThePreviousHeading)
 // At line starts, the same text gives every day its heading.
 TEST(DayScan, AtLineStartsMentionsInsideEntriesDoNotCount)
 {
-    YearText built;
-    built.AddEntry("January 01", "Until January 03, then.", "C1");
-    built.AddEntry("January 02", "S2", "See January 03.");
-    built.AddEntry("January 03", "S3", "C3");
-    built.AddEntry("January 04", "S4", "C4");
+    const YearText built = ThirdDayNamedBeforeItsHeading();
     EXPECT_EQ(ScanIn(built.strText, 2001, 0, LabelPlace::LineStart).aOffsets, built.aHeadings);
 }
 
