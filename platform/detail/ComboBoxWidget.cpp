@@ -14,14 +14,14 @@
 
 namespace platform::detail {
 
-ComboBoxWidget::Parts ComboBoxWidget::PartsOf(const QRect& rcBox, int nWidestLabel)
+ComboBoxWidget::Parts ComboBoxWidget::PartsOf(const QRect& rcBox)
 {
     const QRect inside = rcBox.adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth);
-    // The arrow button is as wide as a scroll bar where the label leaves
-    // room for that, and gives up what the label needs down to its least.
-    const int nRoom = inside.width() - 2 * (kFocusInset + kLabelInset) - nWidestLabel;
-    const int nNormal = std::max(kMinArrowWidth, GetSystemMetrics(SM_CXVSCROLL));
-    const int nArrow = std::clamp(nRoom, kMinArrowWidth, nNormal);
+    // The box keeps the size its template gives, which holds "September 30"
+    // in the dialog's font only beside an arrow narrower than a scroll bar.
+    // A fixed width keeps the arrow where it is whatever the list holds, and
+    // the labels need not be measured before the box is drawn.
+    const int nArrow = std::max(kMinArrowWidth, GetSystemMetrics(SM_CXVSCROLL) * kArrowQuarters / 4);
     Parts parts;
     parts.rcArrow = QRect(inside.right() + 1 - nArrow, inside.top(), nArrow, inside.height());
     const QRect field(inside.left(), inside.top(), inside.width() - nArrow, inside.height());
@@ -72,7 +72,6 @@ LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     switch (nMsg) {
     case CB_RESETCONTENT:
         clear();
-        m_nWidestLabel = 0;
         m_nKnownSelection = currentIndex();
         return 0;
     case CB_INSERTSTRING: {
@@ -87,7 +86,6 @@ LRESULT ComboBoxWidget::DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         if (selected < 0 && currentIndex() >= 0)
             setCurrentIndex(-1);
         m_nKnownSelection = currentIndex();
-        m_nWidestLabel = std::max(m_nWidestLabel, DropListDelegate::LabelWidth(fontMetrics(), label));
         return pos;
     }
     case CB_SETCURSEL:
@@ -128,8 +126,13 @@ void ComboBoxWidget::showPopup()
 {
     QAbstractItemView* list = view();
     list->setFont(font());
+    // Measured as the list drops: the user asks to see them all.
+    const QFontMetrics metrics(font());
+    int nWidest = 0;
+    for (int i = 0; i < count(); ++i)
+        nWidest = std::max(nWidest, DropListDelegate::LabelWidth(metrics, itemText(i)));
     const int nBar = count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
-    list->setMinimumWidth(m_nWidestLabel + 2 * DropListDelegate::kTextMargin + nBar + 2 * list->frameWidth());
+    list->setMinimumWidth(nWidest + 2 * DropListDelegate::kTextMargin + nBar + 2 * list->frameWidth());
     QComboBox::showPopup();
 }
 

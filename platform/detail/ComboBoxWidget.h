@@ -15,9 +15,9 @@ namespace platform::detail {
 // dropped list, and each move of the keys, dropped or not.
 //
 // The style draws the closed box, with its parts where PartsOf puts them:
-// the label has all the room the box can give, the arrow button narrowing,
-// down to a least width, until the widest label fits. The dropped list is as
-// wide as its widest label needs, and at least as wide as the box.
+// the arrow button narrower than a scroll bar, so that the label has the
+// room a day's label needs in the box the dialog gives it. The dropped list
+// is as wide as its widest label needs, and at least as wide as the box.
 class ComboBoxWidget : public HostedWidget<QComboBox> {
 public:
     // A sunken edge of two pixels; the focus frame one pixel inside the
@@ -25,16 +25,18 @@ public:
     static constexpr int kEdgeWidth = 2;
     static constexpr int kFocusInset = 1;
     static constexpr int kLabelInset = 1;
+    // The arrow button is this part of a scroll bar's width, and no less
+    // than the least width.
+    static constexpr int kArrowQuarters = 3;
     static constexpr int kMinArrowWidth = 11;
 
-    // Where the closed box has its parts, for a box at rcBox whose widest
-    // label is nWidestLabel pixels wide.
+    // Where the closed box at rcBox has its parts.
     struct Parts {
         QRect rcArrow;
         QRect rcFocus;
         QRect rcLabel;
     };
-    static Parts PartsOf(const QRect& rcBox, int nWidestLabel);
+    static Parts PartsOf(const QRect& rcBox);
 
     ComboBoxWidget(int nID, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
     LRESULT DefaultProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
@@ -42,8 +44,6 @@ public:
     // from a label whose buddy it is: a hidden one carries the name.
     void SetAccessibleText(const QString& text) override;
 
-    // How wide the widest of the labels is, each measured as it went in.
-    int WidestLabel() const { return m_nWidestLabel; }
     // Whether the dropped list shows a scroll bar when its rows need one.
     void SetListScrollBar(Qt::ScrollBarPolicy policy);
     void showPopup() override;
@@ -54,7 +54,6 @@ private:
     void Choose(int nRow);
     void NotifyIfChanged();
 
-    int m_nWidestLabel = 0;
     int m_nKnownSelection = -1;
     QPointer<QLabel> m_pAccessibleLabel;
 };

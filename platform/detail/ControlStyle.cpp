@@ -21,7 +21,7 @@ const ComboBoxWidget::Parts* PartsFor(const QStyleOption* option, const QWidget*
     const auto* combo = dynamic_cast<const ComboBoxWidget*>(widget);
     if (combo == nullptr || option == nullptr)
         return nullptr;
-    parts = ComboBoxWidget::PartsOf(option->rect, combo->WidestLabel());
+    parts = ComboBoxWidget::PartsOf(option->rect);
     return &parts;
 }
 

@@ -43,7 +43,7 @@ LabelArea ClosedLabelArea(CWnd* pCombo)
     detail::ComboBoxWidget* combo = ComboOf(pCombo);
     if (combo == nullptr)
         return {};
-    return { detail::ComboBoxWidget::PartsOf(combo->rect(), combo->WidestLabel()).rcLabel, combo->font() };
+    return { detail::ComboBoxWidget::PartsOf(combo->rect()).rcLabel, combo->font() };
 }
 
 std::vector<LabelArea> DroppedLabelAreas(CWnd* pCombo)

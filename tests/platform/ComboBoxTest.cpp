@@ -240,29 +240,19 @@ INSTANTIATE_TEST_SUITE_P(Templates, ComboScrollBarTest,
         ScrollBarRow { "no_bar_set_while_dropped", Qt::ScrollBarAlwaysOff, true }),
     CaseName());
 
-// The closed box over every width of its widest label: the label gets all
-// the room the box can give, the arrow button what is left of it, between
-// its least width and that of a scroll bar.
-TEST(ComboPartsTest, ArrowGivesUpWhatTheWidestLabelNeeds)
+// The closed box: the label has all the box gives but the arrow button,
+// three quarters of a scroll bar wide, and the focus frame stays clear of
+// both.
+TEST(ComboPartsTest, LabelHasAllButTheArrowButton)
 {
     using platform::detail::ComboBoxWidget;
     const QRect box(0, 0, 89, 22);
-    const int nNormal = GetSystemMetrics(SM_CXVSCROLL);
-    for (int nWidest = 0; nWidest <= 120; ++nWidest) {
-        const ComboBoxWidget::Parts parts = ComboBoxWidget::PartsOf(box, nWidest);
-        const int nArrow = parts.rcArrow.width();
-        EXPECT_GE(nArrow, ComboBoxWidget::kMinArrowWidth) << nWidest;
-        EXPECT_LE(nArrow, nNormal) << nWidest;
-        EXPECT_TRUE(nArrow == nNormal || nArrow == ComboBoxWidget::kMinArrowWidth || parts.rcLabel.width() == nWidest)
-            << "no room wasted at " << nWidest;
-        if (nArrow > ComboBoxWidget::kMinArrowWidth) {
-            EXPECT_GE(parts.rcLabel.width(), nWidest);
-        }
-        EXPECT_TRUE(parts.rcFocus.contains(parts.rcLabel));
-        EXPECT_LT(parts.rcFocus.right(), parts.rcArrow.left());
-        EXPECT_TRUE(box.adjusted(2, 2, -2, -2).contains(parts.rcArrow | parts.rcFocus));
-    }
-    EXPECT_EQ(ComboBoxWidget::PartsOf(box, 69).rcLabel.width(), 69) << "September 30 at 96 dots per inch";
+    const ComboBoxWidget::Parts parts = ComboBoxWidget::PartsOf(box);
+    EXPECT_EQ(parts.rcArrow.width(), GetSystemMetrics(SM_CXVSCROLL) * 3 / 4);
+    EXPECT_TRUE(parts.rcFocus.contains(parts.rcLabel));
+    EXPECT_LT(parts.rcFocus.right(), parts.rcArrow.left());
+    EXPECT_TRUE(box.adjusted(2, 2, -2, -2).contains(parts.rcArrow | parts.rcFocus));
+    EXPECT_GE(parts.rcLabel.width(), 69) << "September 30 at 96 dots per inch";
 }
 
 } // namespace
