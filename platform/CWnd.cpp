@@ -146,17 +146,9 @@ CWnd* CWnd::GetDlgItem(int nID) const
 {
     if (m_hWnd == nullptr)
         return nullptr;
-    // Called for every message sent to a control: walk the children in place
-    // rather than copy them into a list.
-    for (QObject* child : m_hWnd->children()) {
-        if (!child->isWidgetType())
-            continue;
-        auto* widget = static_cast<QWidget*>(child);
-        WindowAdapter* adapter = WindowAdapter::From(widget);
-        if (adapter != nullptr && adapter->m_nID == nID)
-            return FromHandle(widget);
-    }
-    return nullptr;
+    // Called for every message sent to a control: its name is found without
+    // asking each child what it is.
+    return FromHandle(m_hWnd->findChild<QWidget*>(platform::detail::ControlName(nID), Qt::FindDirectChildrenOnly));
 }
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)

@@ -81,6 +81,11 @@ void WindowAdapter::RoutePaint(QPaintEvent* event)
     m_paint.FinishDelivery();
 }
 
+QString ControlName(int nID)
+{
+    return QString::number(nID);
+}
+
 Qt::FocusPolicy TabFocusPolicy(DWORD dwStyle)
 {
     return (dwStyle & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;

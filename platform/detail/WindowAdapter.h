@@ -95,6 +95,10 @@ private:
     WindowPaint m_paint;
 };
 
+// The object name of the control with that id: its dialog finds it among
+// its children by that name, as Qt finds a child.
+QString ControlName(int nID);
+
 // What a control's WS_TABSTOP style asks of Qt: Tab reaches it, or only a click.
 Qt::FocusPolicy TabFocusPolicy(DWORD dwStyle);
 
@@ -109,6 +113,7 @@ public:
         : QtBase(std::forward<Args>(args)...)
         , WindowAdapter(nID, dwStyle, dwExStyle)
     {
+        this->setObjectName(ControlName(nID));
     }
 
     QWidget* Widget() override { return this; }
