@@ -159,7 +159,7 @@ void CDC::FillRect(LPCRECT lpRect, CGdiObject* pBrush)
         m_hDC->m_pPainter->fillRect(area, ToQColor(color));
 }
 
-int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat)
+int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat, std::vector<int>* pLineStarts)
 {
     if (m_hDC == nullptr || lpRect == nullptr)
         return 0;
@@ -174,9 +174,13 @@ int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat)
         dc.m_pPainter->setClipRect(dc.m_rcClip & ToQRect(rect));
         dc.m_pPainter->setFont(font);
     }
+    if (pLineStarts != nullptr)
+        pLineStarts->clear();
     int nLines = 0;
-    LayOut(text, nFormat, rect.Width(), font, [&](const QTextLine& line, qsizetype, int nLine) {
+    LayOut(text, nFormat, rect.Width(), font, [&](const QTextLine& line, qsizetype nParagraph, int nLine) {
         nLines = nLine + 1;
+        if (pLineStarts != nullptr)
+            pLineStarts->push_back(static_cast<int>(nParagraph + line.textStart()));
         if (bDraw)
             PaintLine(dc, line, QPointF(rect.left, rect.top + nLine * metrics.height()), metrics);
     });
@@ -186,18 +190,6 @@ int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat)
     if ((nFormat & DT_CALCRECT) != 0)
         lpRect->bottom = lpRect->top + nHeight;
     return nHeight;
-}
-
-std::vector<int> CDC::GetTextLineStarts(const std::string& str, int nWidth, UINT nFormat) const
-{
-    std::vector<int> aStarts;
-    if (m_hDC == nullptr)
-        return aStarts;
-    LayOut(platform::detail::ToQString(str), nFormat, nWidth, m_hDC->CurrentQFont(),
-        [&](const QTextLine& line, qsizetype nParagraph, int) {
-            aStarts.push_back(static_cast<int>(nParagraph + line.textStart()));
-        });
-    return aStarts;
 }
 
 BOOL CDC::TextOut(int x, int y, const std::string& str)

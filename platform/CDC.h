@@ -45,12 +45,10 @@ public:
     // its own direction: a right-to-left one stands at the right edge, and
     // DT_CENTER centres every line. A break at the very end adds no line.
     // DT_CALCRECT only measures, and sets the rectangle's bottom to what the
-    // text needs.
-    int DrawText(const std::string& str, LPRECT lpRect, UINT nFormat);
-    // Where each line that DrawText breaks the text into at nWidth starts:
+    // text needs. pLineStarts, when given, receives where each line starts:
     // the characters before it, as the layer decodes the text (a character
     // of UTF-8 counts once, a line break once).
-    std::vector<int> GetTextLineStarts(const std::string& str, int nWidth, UINT nFormat) const;
+    int DrawText(const std::string& str, LPRECT lpRect, UINT nFormat, std::vector<int>* pLineStarts = nullptr);
     // With TA_UPDATECP the text stands at the current position, which moves
     // to its end; x and y are not used then.
     BOOL TextOut(int x, int y, const std::string& str);

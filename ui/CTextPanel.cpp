@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/CDC.h"
+#include "platform/CGdiObject.h"
 #include "platform/Constants.h"
 
 BEGIN_MESSAGE_MAP(CTextPanel, CButton)
@@ -36,6 +37,7 @@ void CTextPanel::Refresh()
 {
     m_aLineStarts.clear();
     m_nKeepCharacter = kNoCharacter;
+    m_bScrollBar = false;
     SetScrollOffset(0);
     InvalidateRect(nullptr, TRUE);
     UpdateAccessibleText();
@@ -58,6 +60,7 @@ void CTextPanel::SetTextTenths(int nTenths)
         m_nKeepCharacter = m_aLineStarts[nTopLine];
     }
     m_nTextTenths = nTenths;
+    m_bScrollBar = false;
     InvalidateRect(nullptr, TRUE);
 }
 
@@ -68,32 +71,59 @@ void CTextPanel::Scroll(UINT nRequest)
 
 void CTextPanel::DrawScrolledText(CDC* pDC, CRect rcText, UINT nFormat)
 {
-    m_aLineStarts = pDC->GetTextLineStarts(m_strText, rcText.Width(), nFormat);
     m_nLineHeight = pDC->GetTextExtent("X").cy;
-    const auto ContentHeight = [this] { return static_cast<int>(m_aLineStarts.size()) * m_nLineHeight; };
-    if (ContentHeight() > rcText.Height()) {
-        rcText.right -= GetScrollBarWidth();
-        m_aLineStarts = pDC->GetTextLineStarts(m_strText, rcText.Width(), nFormat);
-        // The view holds whole lines: none is cut through at its bottom.
-        if (const int nWholeLines = rcText.Height() / m_nLineHeight; nWholeLines > 0)
-            rcText.bottom = rcText.top + nWholeLines * m_nLineHeight;
-    }
     SetScrollLineHeight(m_nLineHeight);
-    SetScrollContent(ContentHeight(), rcText.Height());
     if (m_nKeepCharacter != kNoCharacter) {
-        // The line that holds the character goes to the top, or as near it
-        // as the end of the text lets it.
+        // The view must know its lines before it is drawn: the line that
+        // holds the character goes to the top, or as near it as the end of
+        // the text lets it.
+        MeasureView(pDC, rcText, nFormat);
+        SetScrollContent(static_cast<int>(m_aLineStarts.size()) * m_nLineHeight, ViewRect(rcText).Height());
         const auto after = std::upper_bound(m_aLineStarts.begin(), m_aLineStarts.end(), m_nKeepCharacter);
-        const int nLine = std::max(0, static_cast<int>(after - m_aLineStarts.begin()) - 1);
-        SetScrollOffset(nLine * m_nLineHeight);
+        SetScrollOffset(std::max(0, static_cast<int>(after - m_aLineStarts.begin()) - 1) * m_nLineHeight);
         m_nKeepCharacter = kNoCharacter;
     }
-    if (m_aLineStarts.empty())
-        return;
+    // Laid out once as it is drawn: a text that turns out taller than the
+    // view is drawn again beside the bar, which it keeps until another text
+    // or size comes.
+    CRect rcView = ViewRect(rcText);
+    pDC->IntersectClipRect(rcView);
+    int nContentHeight = DrawInView(pDC, rcView, nFormat);
+    if (!m_bScrollBar && nContentHeight > rcView.Height()) {
+        m_bScrollBar = true;
+        pDC->FillRect(rcText, GetStockObject(WHITE_BRUSH));
+        rcView = ViewRect(rcText);
+        pDC->IntersectClipRect(rcView);
+        nContentHeight = DrawInView(pDC, rcView, nFormat);
+    }
+    SetScrollContent(nContentHeight, rcView.Height());
+}
 
-    pDC->IntersectClipRect(rcText);
-    CRect rcDraw = rcText;
-    rcDraw.OffsetRect(0, -GetScrollOffset());
-    rcDraw.bottom = rcDraw.top + ContentHeight();
-    pDC->DrawText(m_strText, rcDraw, nFormat);
+void CTextPanel::MeasureView(CDC* pDC, const CRect& rcText, UINT nFormat)
+{
+    m_bScrollBar = false;
+    CRect rcMeasure = ViewRect(rcText);
+    if (pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT, &m_aLineStarts) > rcText.Height()) {
+        m_bScrollBar = true;
+        rcMeasure = ViewRect(rcText);
+        pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT, &m_aLineStarts);
+    }
+}
+
+CRect CTextPanel::ViewRect(CRect rcText) const
+{
+    if (!m_bScrollBar)
+        return rcText;
+    rcText.right -= GetScrollBarWidth();
+    // The view holds whole lines: none is cut through at its bottom.
+    if (const int nWholeLines = rcText.Height() / m_nLineHeight; nWholeLines > 0)
+        rcText.bottom = rcText.top + nWholeLines * m_nLineHeight;
+    return rcText;
+}
+
+int CTextPanel::DrawInView(CDC* pDC, const CRect& rcView, UINT nFormat)
+{
+    CRect rcDraw = rcView;
+    rcDraw.top -= GetScrollOffset();
+    return pDC->DrawText(m_strText, rcDraw, nFormat, &m_aLineStarts);
 }

@@ -58,6 +58,14 @@ protected:
 private:
     static constexpr int kNoCharacter = -1;
 
+    // Lays the text out for the view, the bar's need found, without drawing.
+    void MeasureView(CDC* pDC, const CRect& rcText, UINT nFormat);
+    // The part of rcText the text is seen in: all of it, or beside the bar
+    // and as high as its whole lines.
+    CRect ViewRect(CRect rcText) const;
+    // Draws the text scrolled into the view; its whole height.
+    int DrawInView(CDC* pDC, const CRect& rcView, UINT nFormat);
+
     CPanelPainter& m_painter;
     PanelKind m_kind;
     const std::string& m_strText;
@@ -70,4 +78,6 @@ private:
     int m_nLineHeight = 0;
     // The character that the next paint puts on the top line.
     int m_nKeepCharacter = kNoCharacter;
+    // The text is taller than the panel: the bar takes the right edge.
+    bool m_bScrollBar = false;
 };

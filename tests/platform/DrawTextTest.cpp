@@ -349,7 +349,8 @@ TEST(DrawTextPlacementTest, LineStartsCountDecodedCharacters)
     std::vector<int> aStarts;
     platform::RecordDrawing(QSize(1, 1), [&](CDC& dc) {
         dc.SelectObject(&font.font);
-        aStarts = dc.GetTextLineStarts("caf\xC3\xA9\r\n\r\nend", 1000, DT_WORDBREAK);
+        CRect rect(0, 0, 1000, 0);
+        dc.DrawText("caf\xC3\xA9\r\n\r\nend", rect, DT_WORDBREAK | DT_CALCRECT, &aStarts);
     });
     EXPECT_EQ(aStarts, (std::vector<int> { 0, 5, 6 }));
 }
