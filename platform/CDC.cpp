@@ -169,9 +169,10 @@ int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat, std::vect
     const CRect rect(*lpRect);
     const QString text = platform::detail::ToQString(str);
     const bool bDraw = (nFormat & DT_CALCRECT) == 0 && dc.m_pPainter != nullptr;
+    const QRect clip = dc.m_rcClip & ToQRect(rect);
     if (bDraw) {
         dc.m_pPainter->save();
-        dc.m_pPainter->setClipRect(dc.m_rcClip & ToQRect(rect));
+        dc.m_pPainter->setClipRect(clip);
         dc.m_pPainter->setFont(font);
     }
     if (pLineStarts != nullptr)
@@ -181,8 +182,10 @@ int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat, std::vect
         nLines = nLine + 1;
         if (pLineStarts != nullptr)
             pLineStarts->push_back(static_cast<int>(nParagraph + line.textStart()));
-        if (bDraw)
-            PaintLine(dc, line, QPointF(rect.left, rect.top + nLine * metrics.height()), metrics);
+        // A line that the clip hides is laid out, for the height, but not drawn.
+        const int nTop = rect.top + nLine * metrics.height();
+        if (bDraw && nTop <= clip.bottom() && nTop + metrics.height() > clip.top())
+            PaintLine(dc, line, QPointF(rect.left, nTop), metrics);
     });
     if (bDraw)
         dc.m_pPainter->restore();
@@ -219,6 +222,16 @@ SIZE CDC::GetTextExtent(const std::string& str) const
         return {};
     const QFontMetrics metrics(m_hDC->CurrentQFont());
     return SIZE { metrics.horizontalAdvance(platform::detail::ToQString(str)), metrics.height() };
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRIC* pMetrics) const
+{
+    if (m_hDC == nullptr || pMetrics == nullptr)
+        return FALSE;
+    const QFontMetrics metrics(m_hDC->CurrentQFont());
+    pMetrics->tmHeight = metrics.height();
+    pMetrics->tmAveCharWidth = metrics.averageCharWidth();
+    return TRUE;
 }
 
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon)

@@ -53,5 +53,7 @@ public:
     // to its end; x and y are not used then.
     BOOL TextOut(int x, int y, const std::string& str);
     SIZE GetTextExtent(const std::string& str) const;
+    // The selected font's line height and average character width.
+    BOOL GetTextMetrics(TEXTMETRIC* pMetrics) const;
     BOOL DrawIcon(int x, int y, HICON hIcon);
 };

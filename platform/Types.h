@@ -70,3 +70,9 @@ struct SIZE {
     LONG cx = 0;
     LONG cy = 0;
 };
+
+// What a font's lines and characters measure, in pixels.
+struct TEXTMETRIC {
+    LONG tmHeight = 0;
+    LONG tmAveCharWidth = 0;
+};

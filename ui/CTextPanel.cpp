@@ -6,6 +6,13 @@
 #include "platform/CGdiObject.h"
 #include "platform/Constants.h"
 
+namespace {
+// A text looks taller than the view when its bytes at the average character
+// width would fill the view this many times over.
+constexpr long long kLongTextNumerator = 3;
+constexpr long long kLongTextDenominator = 2;
+} // namespace
+
 BEGIN_MESSAGE_MAP(CTextPanel, CButton)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
@@ -71,21 +78,28 @@ void CTextPanel::Scroll(UINT nRequest)
 
 void CTextPanel::DrawScrolledText(CDC* pDC, CRect rcText, UINT nFormat)
 {
-    m_nLineHeight = pDC->GetTextExtent("X").cy;
+    TEXTMETRIC metrics;
+    pDC->GetTextMetrics(&metrics);
+    m_nLineHeight = metrics.tmHeight;
     SetScrollLineHeight(m_nLineHeight);
+    // Whether the bar is needed is known from the text's layout at the whole
+    // width. A text that looks short is drawn at once and, should it turn
+    // out taller than the view, again beside the bar; a long one is measured
+    // first and drawn once. A change of size measures first too: the line
+    // read goes to the top, or as near it as the end of the text lets it.
     if (m_nKeepCharacter != kNoCharacter) {
-        // The view must know its lines before it is drawn: the line that
-        // holds the character goes to the top, or as near it as the end of
-        // the text lets it.
-        MeasureView(pDC, rcText, nFormat);
+        FindScrollBar(pDC, rcText, nFormat);
+        if (m_bScrollBar) {
+            CRect rcMeasure = ViewRect(rcText);
+            pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT, &m_aLineStarts);
+        }
         SetScrollContent(static_cast<int>(m_aLineStarts.size()) * m_nLineHeight, ViewRect(rcText).Height());
         const auto after = std::upper_bound(m_aLineStarts.begin(), m_aLineStarts.end(), m_nKeepCharacter);
         SetScrollOffset(std::max(0, static_cast<int>(after - m_aLineStarts.begin()) - 1) * m_nLineHeight);
         m_nKeepCharacter = kNoCharacter;
+    } else if (m_aLineStarts.empty() && LooksTaller(rcText, metrics)) {
+        FindScrollBar(pDC, rcText, nFormat);
     }
-    // Laid out once as it is drawn: a text that turns out taller than the
-    // view is drawn again beside the bar, which it keeps until another text
-    // or size comes.
     CRect rcView = ViewRect(rcText);
     pDC->IntersectClipRect(rcView);
     int nContentHeight = DrawInView(pDC, rcView, nFormat);
@@ -99,15 +113,20 @@ void CTextPanel::DrawScrolledText(CDC* pDC, CRect rcText, UINT nFormat)
     SetScrollContent(nContentHeight, rcView.Height());
 }
 
-void CTextPanel::MeasureView(CDC* pDC, const CRect& rcText, UINT nFormat)
+bool CTextPanel::LooksTaller(const CRect& rcText, const TEXTMETRIC& metrics) const
 {
-    m_bScrollBar = false;
-    CRect rcMeasure = ViewRect(rcText);
-    if (pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT, &m_aLineStarts) > rcText.Height()) {
-        m_bScrollBar = true;
-        rcMeasure = ViewRect(rcText);
-        pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT, &m_aLineStarts);
-    }
+    // Its bytes at the font's average width, on lines as wide as the view. A
+    // font's average character is wider than prose's, blanks and all, by
+    // about a third: a text looks taller than the view when it would fill
+    // half as much again. Only the order of the layouts hangs on the guess.
+    const long long nArea = static_cast<long long>(m_strText.size()) * metrics.tmAveCharWidth * m_nLineHeight;
+    return nArea * kLongTextDenominator > static_cast<long long>(rcText.Width()) * rcText.Height() * kLongTextNumerator;
+}
+
+void CTextPanel::FindScrollBar(CDC* pDC, const CRect& rcText, UINT nFormat)
+{
+    CRect rcMeasure = rcText;
+    m_bScrollBar = pDC->DrawText(m_strText, rcMeasure, nFormat | DT_CALCRECT, &m_aLineStarts) > rcText.Height();
 }
 
 CRect CTextPanel::ViewRect(CRect rcText) const

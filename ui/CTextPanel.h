@@ -5,6 +5,7 @@
 
 #include "platform/CButton.h"
 #include "platform/CRect.h"
+#include "platform/Types.h"
 #include "ui/CPanelPainter.h"
 #include "ui/PanelKind.h"
 
@@ -58,8 +59,11 @@ protected:
 private:
     static constexpr int kNoCharacter = -1;
 
-    // Lays the text out for the view, the bar's need found, without drawing.
-    void MeasureView(CDC* pDC, const CRect& rcText, UINT nFormat);
+    // Whether the text looks taller than rcText before it is laid out.
+    bool LooksTaller(const CRect& rcText, const TEXTMETRIC& metrics) const;
+    // Whether the text needs the bar: its layout at the whole width, whose
+    // line starts it keeps, is taller than rcText.
+    void FindScrollBar(CDC* pDC, const CRect& rcText, UINT nFormat);
     // The part of rcText the text is seen in: all of it, or beside the bar
     // and as high as its whole lines.
     CRect ViewRect(CRect rcText) const;

@@ -13,6 +13,7 @@
 #include "platform/SystemMetrics.h"
 #include "platform/testing/EndCode.h"
 #include "platform/testing/Wheel.h"
+#include "tests/support/CaseName.h"
 #include "tests/ui/ViewerFixture.h"
 
 namespace {
@@ -68,6 +69,42 @@ TEST_F(PanelTest, ShortTextsShowNoBarAndTheWheelDoesNothing)
     EXPECT_FALSE(BarShown(IDC_COMMENT));
     EXPECT_EQ(Panel(IDC_COMMENT).GetScrollOffset(), 0);
 }
+
+// The bar shows when the comment at the panel's whole width is taller than
+// the panel, and only then, however long the text looks for its length:
+// narrow letters that fill a few lines, wide ones that fill more than the
+// panel holds.
+struct BarRow {
+    const char* pszName;
+    std::string strWord;
+    int nWords;
+    bool bBar;
+};
+
+class BarTest
+    : public test::ViewerTest
+    , public ::testing::WithParamInterface<BarRow> { };
+
+TEST_P(BarTest, BarShowsWhenTheCommentIsTallerThanItsPanel)
+{
+    const BarRow& row = GetParam();
+    std::string strComment;
+    for (int i = 0; i < row.nWords; ++i)
+        strComment += (i > 0 ? " " : "") + row.strWord;
+    WriteYear(test::YearWithDay60(ScriptureOf(60), strComment));
+    Open(3, 1);
+    EXPECT_EQ(BarShown(IDC_COMMENT), row.bBar);
+    const auto lines = Lines(IDC_COMMENT);
+    ASSERT_FALSE(lines.empty());
+    if (!row.bBar) {
+        EXPECT_TRUE(lines.back().text.endsWith(QString::fromStdString(row.strWord))) << "the whole text is in view";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Comments, BarTest,
+    ::testing::Values(BarRow { "narrow_letters_that_fit", "iiiiiiiii", 140, false },
+        BarRow { "wide_letters_that_do_not", "WWWW", 160, true }),
+    CaseName());
 
 // A tab in the day's text stands at the same stop in the scripture as in
 // the comment, though one is bold and centred and the other is not.
