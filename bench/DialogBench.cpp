@@ -10,6 +10,7 @@
 #include "bench/DemoText.h"
 #include "bench/FirstPaintReport.h"
 #include "bench/FloorTable.h"
+#include "bench/OneProcessor.h"
 #include "bench/PaintWatch.h"
 #include "bench/ProcessMemory.h"
 
@@ -159,6 +160,7 @@ struct ProcessRuns {
 // pairs so that both meet the same machine.
 ProcessRuns WholeProcessesToFirstPaint()
 {
+    const ScopedOneProcessor processor;
     const std::vector<std::string> aBareArguments { "--first-paint", "--texts", g_strTextsFolder };
     // A first start of each fills the caches of the disk and the fonts.
     SecondsToFirstPaint(QUORVEL_VIEWER_FIRST_PAINT, {});
@@ -181,13 +183,20 @@ ProcessRuns WholeProcessesToFirstPaint()
     return runs;
 }
 
-// The spread of the pairs' ratios, viewer to bare dialog: the least, the
-// quartiles and the most.
-std::string PairSpread(const ProcessRuns& runs)
+// Each pair's ratio, viewer to bare dialog: two starts close in time meet
+// the machine alike.
+std::vector<double> PairRatios(const ProcessRuns& runs)
 {
     std::vector<double> aRatios;
     for (std::size_t nPair = 0; nPair < runs.aViewer.size(); ++nPair)
         aRatios.push_back(runs.aViewer[nPair] / runs.aBare[nPair]);
+    return aRatios;
+}
+
+// The spread of the pairs' ratios: the least, the quartiles and the most.
+std::string PairSpread(const ProcessRuns& runs)
+{
+    const std::vector<double> aRatios = PairRatios(runs);
     char szText[128];
     std::snprintf(szText, sizeof szText, "%.2f least, %.2f to %.2f the middle half, %.2f most", Quantile(aRatios, 0),
         Quantile(aRatios, 0.25), Quantile(aRatios, 0.75), Quantile(aRatios, 1));
@@ -355,8 +364,9 @@ int main(int argc, char** argv)
     const ProcessRuns runs = WholeProcessesToFirstPaint();
     const std::string strScreen = std::getenv("QUORVEL_BENCH_DISPLAY") != nullptr ? "Xvfb" : "offscreen";
     const std::string strBus = qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? ", no bus" : ", bus";
-    table.AddSecondsRatio("quorvel from exec to first paint, " + strScreen + strBus,
-        runs.bFailed ? -1 : Quantile(runs.aViewer, 0.5), runs.bFailed ? -1 : Quantile(runs.aBare, 0.5), kProcessGoal);
+    table.AddPairedSeconds("quorvel from exec to first paint, " + strScreen + strBus,
+        runs.bFailed ? -1 : Quantile(runs.aViewer, 0.5), runs.bFailed ? -1 : Quantile(runs.aBare, 0.5),
+        runs.bFailed ? -1 : Quantile(PairRatios(runs), 0.5), kProcessGoal);
     if (!runs.bFailed)
         table.AddNote("  " + std::to_string(kProcessRuns) + " pairs, ratio", PairSpread(runs));
 

@@ -77,9 +77,9 @@ void FloorTable::AddGrowth(std::string strFigure, std::string strMeasured, std::
         std::move(strFloorMeasured), std::move(strFloorBase), 0, 0, goal });
 }
 
-void FloorTable::AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, Goal goal)
+void FloorTable::AddPairedSeconds(std::string strFigure, double nMeasured, double nFloor, double nRatio, Goal goal)
 {
-    m_aRows.push_back({ Kind::SecondsRatio, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, goal });
+    m_aRows.push_back({ Kind::PairedSeconds, std::move(strFigure), {}, {}, {}, {}, nMeasured, nFloor, goal, nRatio });
 }
 
 void FloorTable::AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, Goal goal)
@@ -184,11 +184,11 @@ bool FloorTable::Print(std::ostream& out, bool bHeader) const
                 ratio = nGrowth / nFloorGrowth;
             break;
         }
-        case Kind::SecondsRatio:
+        case Kind::PairedSeconds:
             strMeasured = FormatSeconds(row.nMeasured);
             strFloor = FormatSeconds(row.nFloor);
-            if (row.nMeasured > 0 && row.nFloor > 0)
-                ratio = row.nMeasured / row.nFloor;
+            if (row.nRatio > 0)
+                ratio = row.nRatio;
             strGoalFormat = "<= %.2f";
             break;
         case Kind::BytesRatio:

@@ -46,9 +46,10 @@ public:
     // (floorMeasured against floorBase); 1 grows as the floor does.
     void AddGrowth(std::string strFigure, std::string strMeasured, std::string strBase, std::string strFloorMeasured,
         std::string strFloorBase, Goal goal);
-    // figure: a time measured outside Google Benchmark (whole processes)
-    // against its floor's; the goal is a ratio.
-    void AddSecondsRatio(std::string strFigure, double nMeasured, double nFloor, Goal goal);
+    // figure: times measured outside Google Benchmark (whole processes)
+    // against their floor's, started in pairs: the medians of each side, and
+    // the median of the pairs' own ratios, which the goal bounds.
+    void AddPairedSeconds(std::string strFigure, double nMeasured, double nFloor, double nRatio, Goal goal);
     // figure: a byte count against a floor byte count; the goal is a ratio.
     void AddBytesRatio(std::string strFigure, double nMeasured, double nFloor, Goal goal);
     // figure: a byte count against a floor byte count; the goal is at most
@@ -81,7 +82,7 @@ public:
     int RunAndPrint(const std::string& strLogPath, bool bHeader, std::ostream& out);
 
 private:
-    enum class Kind { Timed, Growth, SecondsRatio, BytesRatio, BytesDifference, Note };
+    enum class Kind { Timed, Growth, PairedSeconds, BytesRatio, BytesDifference, Note };
     struct Row {
         Kind kind;
         std::string strFigure;
@@ -93,6 +94,8 @@ private:
         double nMeasured = 0;
         double nFloor = 0;
         Goal goal;
+        // A paired row's ratio, 0 when not known.
+        double nRatio = 0;
     };
 
     std::vector<Row> m_aRows;
