@@ -16,18 +16,18 @@ std::string Joined(std::initializer_list<std::string_view> aPieces)
     return strJoined;
 }
 
-// The spec a long name stands for: the one of that very name, else the one
+// The known option a long name stands for: the one of that very name, else the one
 // name it begins; nothing, with the complaint, for none or several.
-const OptionSpec* FindLong(std::string_view strName, std::span<const OptionSpec> aSpecs, std::string& strComplaint)
+const KnownOption* FindLong(std::string_view strName, std::span<const KnownOption> aKnown, std::string& strComplaint)
 {
     const auto exact = std::find_if(
-        aSpecs.begin(), aSpecs.end(), [strName](const OptionSpec& spec) { return spec.strName == strName; });
-    if (exact != aSpecs.end())
+        aKnown.begin(), aKnown.end(), [strName](const KnownOption& known) { return known.strName == strName; });
+    if (exact != aKnown.end())
         return &*exact;
-    std::vector<const OptionSpec*> aBegun;
-    for (const OptionSpec& spec : aSpecs) {
-        if (!strName.empty() && spec.strName.starts_with(strName))
-            aBegun.push_back(&spec);
+    std::vector<const KnownOption*> aBegun;
+    for (const KnownOption& known : aKnown) {
+        if (!strName.empty() && known.strName.starts_with(strName))
+            aBegun.push_back(&known);
     }
     if (aBegun.size() == 1)
         return aBegun.front();
@@ -36,24 +36,24 @@ const OptionSpec* FindLong(std::string_view strName, std::span<const OptionSpec>
         return nullptr;
     }
     strComplaint = Joined({ "ambiguous option: --", strName, " (" });
-    for (const OptionSpec* pSpec : aBegun)
-        strComplaint += Joined({ pSpec == aBegun.front() ? "--" : ", --", pSpec->strName });
+    for (const KnownOption* pKnown : aBegun)
+        strComplaint += Joined({ pKnown == aBegun.front() ? "--" : ", --", pKnown->strName });
     strComplaint += ")";
     return nullptr;
 }
 
-const OptionSpec* FindShort(char chLetter, std::span<const OptionSpec> aSpecs)
+const KnownOption* FindShort(char chLetter, std::span<const KnownOption> aKnown)
 {
     const auto found = std::find_if(
-        aSpecs.begin(), aSpecs.end(), [chLetter](const OptionSpec& spec) { return spec.chShort == chLetter; });
-    return found != aSpecs.end() ? &*found : nullptr;
+        aKnown.begin(), aKnown.end(), [chLetter](const KnownOption& known) { return known.chShort == chLetter; });
+    return found != aKnown.end() ? &*found : nullptr;
 }
 
 class Reader {
 public:
-    Reader(const std::vector<std::string>& aArgs, std::span<const OptionSpec> aSpecs, bool bSkipUnknown)
+    Reader(const std::vector<std::string>& aArgs, std::span<const KnownOption> aKnown, bool bSkipUnknown)
         : m_aArgs(aArgs)
-        , m_aSpecs(aSpecs)
+        , m_aKnown(aKnown)
         , m_bSkipUnknown(bSkipUnknown)
     {
     }
@@ -85,53 +85,53 @@ private:
         const auto nEquals = strArg.find('=');
         const std::string_view strName = strArg.substr(0, nEquals);
         std::string strComplaint;
-        const OptionSpec* pSpec = FindLong(strName, m_aSpecs, strComplaint);
-        if (pSpec == nullptr) {
+        const KnownOption* pKnown = FindLong(strName, m_aKnown, strComplaint);
+        if (pKnown == nullptr) {
             if (!m_bSkipUnknown)
                 m_parsed.strComplaint = strComplaint;
             return;
         }
         if (nEquals != std::string_view::npos) {
-            if (!pSpec->bTakesValue)
-                return Complain(Joined({ "option --", pSpec->strName, " takes no value" }));
-            return Take(*pSpec, std::string(strArg.substr(nEquals + 1)));
+            if (!pKnown->bTakesValue)
+                return Complain(Joined({ "option --", pKnown->strName, " takes no value" }));
+            return Take(*pKnown, std::string(strArg.substr(nEquals + 1)));
         }
-        if (!pSpec->bTakesValue)
-            return Take(*pSpec, {});
-        TakeNextArgument(*pSpec, Joined({ "--", pSpec->strName }));
+        if (!pKnown->bTakesValue)
+            return Take(*pKnown, {});
+        TakeNextArgument(*pKnown, Joined({ "--", pKnown->strName }));
     }
 
     void ReadShort(std::string_view strLetters)
     {
         // A cluster that holds a letter of another parser is not ours.
         if (m_bSkipUnknown
-            && std::any_of(strLetters.begin(), strLetters.end(), [this](char ch) { return !FindShort(ch, m_aSpecs); }))
+            && std::any_of(strLetters.begin(), strLetters.end(), [this](char ch) { return !FindShort(ch, m_aKnown); }))
             return;
         for (std::size_t nLetter = 0; nLetter < strLetters.size(); ++nLetter) {
-            const OptionSpec* pSpec = FindShort(strLetters[nLetter], m_aSpecs);
-            if (pSpec == nullptr)
+            const KnownOption* pKnown = FindShort(strLetters[nLetter], m_aKnown);
+            if (pKnown == nullptr)
                 return Complain(Joined({ "unknown option: -", strLetters.substr(nLetter, 1) }));
-            if (!pSpec->bTakesValue) {
-                Take(*pSpec, {});
+            if (!pKnown->bTakesValue) {
+                Take(*pKnown, {});
                 continue;
             }
             // The rest of the cluster is the value, or else the next argument.
             if (nLetter + 1 < strLetters.size())
-                return Take(*pSpec, std::string(strLetters.substr(nLetter + 1)));
-            return TakeNextArgument(*pSpec, Joined({ "-", strLetters.substr(nLetter, 1) }));
+                return Take(*pKnown, std::string(strLetters.substr(nLetter + 1)));
+            return TakeNextArgument(*pKnown, Joined({ "-", strLetters.substr(nLetter, 1) }));
         }
     }
 
-    void TakeNextArgument(const OptionSpec& spec, const std::string& strAsTyped)
+    void TakeNextArgument(const KnownOption& known, const std::string& strAsTyped)
     {
         if (m_nAt + 1 >= m_aArgs.size())
             return Complain(Joined({ "option ", strAsTyped, " needs a value" }));
-        Take(spec, m_aArgs[++m_nAt]);
+        Take(known, m_aArgs[++m_nAt]);
     }
 
-    void Take(const OptionSpec& spec, std::string strValue)
+    void Take(const KnownOption& known, std::string strValue)
     {
-        m_parsed.aOptions.push_back({ spec.strName, std::move(strValue) });
+        m_parsed.aOptions.push_back({ known.strName, std::move(strValue) });
     }
 
     void Complain(std::string strComplaint)
@@ -141,7 +141,7 @@ private:
     }
 
     const std::vector<std::string>& m_aArgs;
-    std::span<const OptionSpec> m_aSpecs;
+    std::span<const KnownOption> m_aKnown;
     bool m_bSkipUnknown;
     std::size_t m_nAt = 0;
     ParsedCommandLine m_parsed;
@@ -156,9 +156,9 @@ bool ParsedCommandLine::Has(std::string_view strName) const
 }
 
 ParsedCommandLine ParseCommandLine(
-    const std::vector<std::string>& aArgs, std::span<const OptionSpec> aSpecs, bool bSkipUnknown)
+    const std::vector<std::string>& aArgs, std::span<const KnownOption> aKnown, bool bSkipUnknown)
 {
-    return Reader(aArgs, aSpecs, bSkipUnknown).Read();
+    return Reader(aArgs, aKnown, bSkipUnknown).Read();
 }
 
 std::string UsageErrorText(std::string_view strProgram, std::string_view strComplaint)

@@ -9,7 +9,7 @@
 // that users of a terminal expect of every program.
 
 // One option a program takes: "--date" with a value, "--help" and "-h".
-struct OptionSpec {
+struct KnownOption {
     // Without the dashes: "date".
     std::string_view strName;
     // The letter of the short form, '\0' for none.
@@ -17,7 +17,7 @@ struct OptionSpec {
     bool bTakesValue = false;
 };
 
-// An option as the command line gave it: the spec's name, and the value.
+// An option as the command line gave it: the known option's name, and the value.
 struct GivenOption {
     std::string_view strName;
     std::string strValue;
@@ -42,11 +42,11 @@ struct ParsedCommandLine {
 // same ("--ver"), "-x", "-xVALUE" or "-x VALUE", several short flags after
 // one dash ("-th"); "--" ends the options, a lone "-" is an operand, and
 // options and operands come in any order. With bSkipUnknown, an option
-// that is not in aSpecs is passed over, a cluster of short ones whole,
+// that is not in aKnown is passed over, a cluster of short ones whole,
 // and nothing is complained of: for a look at a command line that holds
 // another parser's options too.
 ParsedCommandLine ParseCommandLine(
-    const std::vector<std::string>& aArgs, std::span<const OptionSpec> aSpecs, bool bSkipUnknown = false);
+    const std::vector<std::string>& aArgs, std::span<const KnownOption> aKnown, bool bSkipUnknown = false);
 
 // What a program writes to standard error for a wrong command line:
 // "PROGRAM: COMPLAINT" and where to read what is right. The caller makes the

@@ -34,7 +34,7 @@ constexpr int kExitUsage = 2;
 
 constexpr std::string_view kProgram = "quorvel-text";
 
-constexpr std::array<OptionSpec, 4> kOptions { {
+constexpr std::array<KnownOption, 4> kOptions { {
     { "date", '\0', true },
     { "trace", '\0', false },
     { "help", 'h', false },

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kProgram = "quorvel";
 
-constexpr std::array<OptionSpec, 2> kOptions { {
+constexpr std::array<KnownOption, 2> kOptions { {
     { "help", 'h', false },
     { "version", '\0', false },
 } };

@@ -15,7 +15,7 @@ using Arguments = std::vector<std::string>;
 
 // The options of the rows: names that begin alike ("date", "days"), a short
 // form with and without a value, and a long name alone.
-constexpr std::array<OptionSpec, 5> kSpecs { {
+constexpr std::array<KnownOption, 5> kSpecs { {
     { "date", '\0', true },
     { "days", '\0', true },
     { "dir", 'd', true },

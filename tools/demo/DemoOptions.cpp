@@ -30,7 +30,7 @@ template<typename T> std::optional<T> ParseNumber(std::string_view strText, T nL
 
 bool ParseDemoOptions(const std::vector<std::string>& aArgs, DemoOptions& options, std::string& strError)
 {
-    static constexpr std::array<OptionSpec, 10> kOptions { {
+    static constexpr std::array<KnownOption, 10> kOptions { {
         { "year", '\0', true },
         { "dir", '\0', true },
         { "style", '\0', true },
