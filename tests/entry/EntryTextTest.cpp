@@ -66,8 +66,6 @@ INSTANTIATE_TEST_SUITE_P(EntryText, SplitEntryTest,
         SplitCase { "empty_scripture", "\r\n\r\nC\r\n", "", "C" }, SplitCase { "empty_text", "", "", "" }),
     CaseName());
 
-class ExpandUnixLineEndsTest : public testing::TestWithParam<TextCase> { };
-
 struct EntryLengthCase {
     const char* pszName;
     std::string strInput;
@@ -94,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(EntryText, EntryLineEndsTest,
         EntryLengthCase { "unix_entry_before_a_unix_heading", "H\n\nA\n\nNext\n\nS", 6, "H\r\n\r\nA\r\n\r\nNext\n\nS" },
         EntryLengthCase { "length_past_the_text", "H\n\nA", 100, "H\r\n\r\nA" }),
     CaseName());
+
+class ExpandUnixLineEndsTest : public testing::TestWithParam<TextCase> { };
 
 TEST_P(ExpandUnixLineEndsTest, TurnsLoneLineFeedsIntoLineEndsOnlyWithoutAnyCR)
 {
